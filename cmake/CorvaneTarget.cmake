@@ -1,0 +1,35 @@
+include(GoogleTest)
+
+if(CORVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings and the include root for every target of the project.
+function(corvane_configure_target target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# corvane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+#
+# A GoogleTest program. Core tests are listed one case at a time in CTest;
+# a GUI test needs an X display (test.sh runs CTest under xvfb-run) and is
+# registered as one entry, since listing its cases would already need the
+# display.
+function(corvane_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    corvane_configure_target(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE CORVANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                                               CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    if(ARG_GUI)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES LABELS gui
+            ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORM=xcb")
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    endif()
+endfunction()

@@ -1,0 +1,83 @@
+#include "ProfileReader.h"
+
+#include <algorithm>
+
+#include "CScan.h"
+#include "TextReader.h"
+
+namespace corvane {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char ca = a[i];
+        char cb = b[i];
+        if (ca >= 'a' && ca <= 'z')
+            ca = static_cast<char>(ca - 'a' + 'A');
+        if (cb >= 'a' && cb <= 'z')
+            cb = static_cast<char>(cb - 'a' + 'A');
+        if (ca != cb)
+            return false;
+    }
+    return true;
+}
+
+std::string CutToBuffer(std::string_view value, std::size_t bufferSize)
+{
+    if (bufferSize == 0)
+        return {};
+    return std::string(value.substr(0, std::min(value.size(), bufferSize - 1)));
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& iniPath, std::string_view section,
+                              std::string_view key, std::string_view defaultValue,
+                              std::size_t bufferSize)
+{
+    auto reader = TextReader::Open(iniPath);
+    if (!reader)
+        return CutToBuffer(TrimSpace(defaultValue), bufferSize);
+
+    bool inSection = false;
+    std::string line;
+    while (reader->GetLine(line, SIZE_MAX)) {
+        std::string_view text = TrimSpace(line);
+        if (text.empty())
+            continue;
+        if (text.front() == '[') {
+            const std::size_t close = text.find(']');
+            const std::string_view name =
+                TrimSpace(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            inSection = EqualsNoCase(name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        if (!EqualsNoCase(TrimSpace(text.substr(0, eq)), key))
+            continue;
+        std::string_view value = TrimSpace(text.substr(eq + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        return CutToBuffer(value, bufferSize);
+    }
+    return CutToBuffer(TrimSpace(defaultValue), bufferSize);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view fileName)
+{
+    std::string path(folder);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.empty() || path.back() != '/')
+        path.push_back('/');
+    path.append(fileName);
+    return path;
+}
+
+}  // namespace corvane

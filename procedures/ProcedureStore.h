@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "navdata/FrameworkServices.h"
+#include "navdata/GeoPoint.h"
+#include "navdata/NavigationStore.h"
+
+namespace corvane {
+
+// The text of one translated procedure point: display name, then optional
+// constraint and holding fields, each preceded by exactly one blank (two
+// blanks enclose an empty field).
+using LegLine = std::string;
+
+using Tokens = std::vector<std::string>;
+
+inline constexpr std::size_t kProcedurePoints = 30;
+
+// What TranslateLegs gives for one procedure line: the points up to the
+// first one whose x is 0, and their leg texts.
+struct LegTranslation {
+    std::array<GeoPoint, kProcedurePoints> points{};
+    std::array<LegLine, kProcedurePoints> texts;
+};
+
+// One airport's procedure file in fixed tables. Lists of names end at the
+// first entry "end"; the points of a procedure end at the first point whose
+// x is 0. Large (about 1.5 MB): allocate it on the heap or inside an object
+// that lives there.
+class ProcedureStore {
+public:
+    static constexpr std::size_t kRunwayCapacity = 20;
+    static constexpr std::size_t kSidsPerRunway = 50;
+    static constexpr std::size_t kSidCapacity = kRunwayCapacity * kSidsPerRunway;
+    static constexpr std::size_t kFixCapacity = 500;
+    static constexpr std::size_t kTransitionCapacity = 300;
+    static constexpr std::size_t kStarCapacity = 150;
+    static constexpr std::size_t kApproachCapacity = 50;
+    static constexpr std::size_t kTokenCapacity = 110;  // including "end"
+
+    using Points = std::array<GeoPoint, kProcedurePoints>;
+    using LegLines = std::array<LegLine, kProcedurePoints>;
+
+    std::array<std::string, kRunwayCapacity> runwayNames;
+    // Runway block b holds the SIDs of runwayNames[b] in entries 50*b ...
+    std::array<std::string, kSidCapacity> sidNames;
+    std::array<Points, kSidCapacity> sidPoints{};
+    std::array<LegLines, kSidCapacity> sidLegLines;
+    std::array<GeoPoint, kFixCapacity> fixPositions{};
+    std::array<std::string, kFixCapacity> fixNames;
+    // "<procedure> <transition>" for SIDs, STARs and approaches alike.
+    std::array<std::string, kTransitionCapacity> transitionNames;
+    std::array<Points, kTransitionCapacity> transitionPoints{};
+    std::array<LegLines, kTransitionCapacity> transitionLegLines;
+    // "<STAR> <last fix> <runway> <runway> ..."
+    std::array<std::string, kStarCapacity> starNames;
+    std::array<Points, kStarCapacity> starPoints{};
+    std::array<LegLines, kStarCapacity> starLegLines;
+    // "<approach> <runway>"
+    std::array<std::string, kApproachCapacity> approachNames;
+    std::array<Points, kApproachCapacity> approachPoints{};
+    std::array<LegLines, kApproachCapacity> approachLegLines;
+    std::string airportTitle;
+
+    // Reads "<sidStarsPath>/<icao>.txt". The runway-end labels of the same
+    // airport must already be in nav (the airport lookup writes them); the
+    // missing-file message goes through services.
+    void LoadProcedureFile(const std::string& icao, const NavigationStore& nav,
+                           FrameworkServices& services);
+
+    // Enters sidName into the block of every runway that the tokens name
+    // after "RNW" and appends the filled SID indexes to runwaySlots.
+    void RegisterSidRunways(const Tokens& tokens, const std::string& sidName,
+                            std::vector<int>& runwaySlots);
+
+    // First entry of the fix table (up to its "end") with this name.
+    std::optional<GeoPoint> FindProcedureFix(std::string_view name) const;
+
+    // Turns the tokens of one procedure line (ending in "end") into points
+    // and leg texts. runwayEndLabels are the labels of the current airport.
+    // Rules D and I rewrite a "FIX" keyword of the caller's tokens to "xxx".
+    void TranslateLegs(Tokens& tokens, std::span<const std::string> runwayEndLabels,
+                       LegTranslation& out) const;
+};
+
+// Labels of the airport looked up last, as the leg translation reads them.
+inline std::span<const std::string> CurrentRunwayEndLabels(const NavigationStore& nav)
+{
+    return std::span<const std::string>(nav.runwayEndLabels.data(),
+                                        static_cast<std::size_t>(nav.runwayEndLabelCount));
+}
+
+}  // namespace corvane

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Corvane and starts it on the bundled sample world. Without a
+# display it runs under Xvfb, writes a screenshot to corvane-screenshot.png
+# and ends after a few seconds.
+set -euo pipefail
+CORVANE_ROOT=$(cd "$(dirname "$0")" && pwd)
+source "$CORVANE_ROOT/scripts/setup.sh"
+corvane_install_packages
+corvane_build "$CORVANE_ROOT/build" -DCORVANE_BUILD_BENCH=OFF
+
+program="$CORVANE_ROOT/build/app/Corvane"
+world="$CORVANE_ROOT/data/sample"
+cd "$world"
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+shot="$CORVANE_ROOT/corvane-screenshot.png"
+echo "No display: starting Corvane under Xvfb; screenshot goes to $shot"
+LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$0" &
+    pid=$!
+    sleep 6
+    import -window root "$1"
+    kill $pid
+    wait $pid 2>/dev/null || true
+' "$program" "$shot"
+echo "Screenshot: $shot"
