@@ -43,6 +43,11 @@ public:
     virtual std::optional<SaveChoice> AskSaveFile(const std::string& proposedName,
                                                   const std::string& filter,
                                                   const std::string& defaultExtension) = 0;
+
+    // The framework's document save: writes the bytes to the path so that an
+    // existing file is replaced only by a complete new one. A failure is
+    // reported by the implementation with its own message; false then.
+    virtual bool SaveDocument(const std::string& path, const std::string& bytes) = 0;
 };
 
 // Exit status for the framework's "-1".

@@ -25,6 +25,9 @@ public:
     };
     std::vector<SaveRequest> saveRequests;
 
+    std::vector<std::pair<std::string, std::string>> savedDocuments;  // path, bytes
+    bool saveSucceeds = true;
+
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void ExitProcess(int status) override { exitStatuses.push_back(status); }
     std::string WorkingDirectory() override { return workingDirectory; }
@@ -39,6 +42,13 @@ public:
         auto answer = saveAnswers.front();
         saveAnswers.pop_front();
         return answer;
+    }
+    bool SaveDocument(const std::string& path, const std::string& bytes) override
+    {
+        if (!saveSucceeds)
+            return false;
+        savedDocuments.emplace_back(path, bytes);
+        return true;
     }
 };
 

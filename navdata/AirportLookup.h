@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "FrameworkServices.h"
+#include "NavigationStore.h"
+
+namespace corvane {
+
+enum class AirportSide { Departure = 0, Arrival = 1 };
+
+// Reads the runway ends of one ICAO code from wpNavAPT.txt, stores their
+// labels in runwayEndLabels (and their count in runwayEndLabelCount) and
+// their outlines and ILS triangles in the departure or arrival geometry,
+// then asks for a redraw.
+void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide side,
+                   FrameworkServices& services);
+
+}  // namespace corvane

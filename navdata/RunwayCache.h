@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "FrameworkServices.h"
+#include "GeoPoint.h"
+#include "NavigationStore.h"
+
+namespace corvane {
+
+inline constexpr std::size_t kCacheFileSize = 688'050;
+inline constexpr std::size_t kIdentificationBytes = 50;
+inline constexpr std::size_t kMaxRunwayEnds = 20;
+
+// One record of wpNavAPT.txt, held while its airport is processed.
+struct RunwayEnd {
+    std::string numberText;  // columns 29-30 as read
+    int32_t number = 0;
+    std::string letter;  // column 31 as read
+    GeoPoint position;
+    int32_t ilsFlag = 0;
+    std::string label;  // "%s%s %d , %d": number, letter, x, y
+};
+
+struct RunwayGeometry {
+    std::vector<RunwayOutline> outlines;    // at most 10
+    std::vector<IlsTriangle> ilsTriangles;  // at most 20
+};
+
+// Pairs the runway ends of one airport (at most 20, file order) and gives
+// their outlines and ILS triangles in the order the map draws them.
+RunwayGeometry ComputeRunwayGeometry(std::span<const RunwayEnd> ends);
+
+// Loads Corvane.dat from the working directory into the cache blocks, or
+// rebuilds it from wpNavAPT.txt when it is missing or holds another
+// identification (showing the matching message).
+void LoadOrRebuildRunwayCache(NavigationStore& store, const std::string& workingDirectory,
+                              const std::string& identification, FrameworkServices& services);
+
+}  // namespace corvane
