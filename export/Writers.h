@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "export/CorvaneDoc.h"
+#include "navdata/FrameworkServices.h"
 #include "navdata/NavigationStore.h"
 
 namespace corvane {
