@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "navdata/NavigationStore.h"
+#include "procedures/ProcedureStore.h"
+
+namespace corvane {
+
+// Index of the first of all 15,000 airport entries whose code equals icao;
+// an empty code matches nothing.
+std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const std::string& icao);
+
+// Copies the procedure file's fixes to the map's terminal fix labels, up to
+// the first fix at x 0, where "end" is written.
+void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view);
+
+}  // namespace corvane
