@@ -17,8 +17,8 @@ namespace {
 using fileText::LineBuilder;
 using fileText::SlotUsed;
 
-// The FMC reads only the first 11,000 airports of the table; so do we, to
-// write the positions it would find.
+// The route file has always looked up its airports in the first 11,000
+// entries of the table only; an airport further down is written at (0, 0).
 constexpr std::size_t kAirportSearchEntries = 11'000;
 
 constexpr std::string_view kNoConstraint = "-1000000";
