@@ -199,16 +199,23 @@ TEST_F(PlanToolTest, MissingConfigurationEndsAsTheDesktopProgramDoes)
 
 TEST_F(PlanToolTest, ArgumentsReachThePlanInTheDataCodePage)
 {
-    const ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--route",
-                              "KARBU Y711 ROMEO X99 GIMPA", "--cruise-altitude", "순항 350"},
-                             {"--format", "FSX", "--output", "plan.PLN"});
+    const std::vector<std::string> plan{"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--route",
+                                        "KARBU Y711 ROMEO X99 GIMPA", "--cruise-altitude", "순항 350"};
+    // The FS9 file keeps the texts in the code page of the data.
+    ToolRun run = Plan(plan, {"--format", "FS9", "--output", "plan.PLN"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string file = dir.Read("plan.PLN");
-    EXPECT_NE(file.find("<CruisingAlt>" + Utf8ToCp949("순항 350") + "</CruisingAlt>\r\n"), std::string::npos);
-    EXPECT_NE(file.find("<FPType>VFR</FPType>\r\n"), std::string::npos);
+    std::string file = dir.Read("plan.PLN");
+    EXPECT_NE(file.find("\r\ncruising_altitude=" + Utf8ToCp949("순항 350") + "\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\ntype=VFR\r\n"), std::string::npos);
     // The segment on an unknown airway adds nothing, and is named.
     EXPECT_NE(run.err.find("route segment \"ROMEO X99\" adds no point"), std::string::npos) << run.err;
     EXPECT_EQ(file.find("GIMPA"), std::string::npos);
+
+    // The FSX file, which declares UTF-8, holds the same text in UTF-8.
+    run = Plan(plan, {"--format", "FSX", "--output", "plan.PLN"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    file = dir.Read("plan.PLN");
+    EXPECT_NE(file.find("<CruisingAlt>순항 350</CruisingAlt>\r\n"), std::string::npos);
 }
 
 TEST_F(PlanToolTest, FileThatCannotBeWrittenIsAFailure)
