@@ -233,8 +233,8 @@ std::unique_ptr<NavigationStore> MakeLongAirwayStore(std::size_t records)
 {
     auto store = std::make_unique<NavigationStore>();
     for (std::size_t r = 0; r < records; ++r) {
-        char name[8];
-        std::snprintf(name, sizeof name, "L%03zu", r);
+        std::string name = std::to_string(r);
+        name = "L" + std::string(3 - name.size(), '0') + name;
         store->airwayNames[r] = "LONG";
         store->airwaySequence[r] = static_cast<int32_t>(r + 1);
         store->airwayFixNames[r] = name;
