@@ -136,7 +136,8 @@ private:
     // designator). A run of runway references keeps only the last pair.
     void RunwayReference()
     {
-        if (T(0) != "RNW")
+        // A "RNW" that ends the line names no runway and refers to none.
+        if (T(0) != "RNW" || T(1).empty())
             return;
         if (count_ + 1 >= kProcedurePoints)
             return;

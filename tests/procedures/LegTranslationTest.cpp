@@ -143,6 +143,18 @@ TEST(RunwayReference, OfSeveralInARowOnlyTheLastKeepsItsPoints)
     EXPECT_EQ(t.texts, (std::vector<std::string>{"RNW", "15R", "ABC"}));
 }
 
+TEST(RunwayReference, RnwEndingTheLineNamesNoRunway)
+{
+    // Without a designator there is nothing to look up; in particular the
+    // opposite of "no designator" (18) is not taken for a far end.
+    std::vector<std::string> labels = ParallelRunwayLabels();
+    labels.push_back(RunwayEndLabel("18", " ", 3'000'000, 3'000'000));
+    const auto store = StoreWithFixes({});
+    const Translated t = Translate(*store, "SID X RNW 15L RNW", labels);
+    EXPECT_EQ(t.points, (std::vector<GeoPoint>{k15L, k33R}));
+    EXPECT_EQ(t.texts, (std::vector<std::string>{"RNW", "15L"}));
+}
+
 TEST(RunwayReference, MissingRunwayEndLeavesTheLineWithoutPoints)
 {
     const auto store = StoreWithFixes({{"ABC", kAbc}});
