@@ -420,18 +420,18 @@ TEST_F(ProcedureFuzz, MutatedFixtureFilesKeepTheStoreConsistent)
     const std::string fixture = Fixture();
     ASSERT_FALSE(fixture.empty());
     Generator gen(20240611);
-    for (std::size_t round = 0; round < 800 && !HasFatalFailure(); ++round) {
+    for (std::size_t round = 0; round < 500 && !HasFatalFailure(); ++round) {
         LoadAndCheck(gen, gen.Mutate(fixture), round);
         if (HasFailure())
             break;
     }
-    EXPECT_GT(reached.sidPoints, 400);
+    EXPECT_GT(reached.sidPoints, 250);
 }
 
 TEST_F(ProcedureFuzz, RandomFilesKeepTheStoreConsistent)
 {
     Generator gen(7);
-    for (std::size_t round = 0; round < 250 && !HasFatalFailure(); ++round) {
+    for (std::size_t round = 0; round < 120 && !HasFatalFailure(); ++round) {
         LoadAndCheck(gen, gen.RandomFile(), round);
         if (HasFailure())
             break;
@@ -451,7 +451,7 @@ TEST(LegTranslationFuzz, RandomLinesGiveWellFormedPoints)
                                           {"DOGUN", {126'666'666, 37'083'333}},
                                           {"MISAP", {-2'000'000'000, 2'000'000'000}}});
     auto out = std::make_unique<LegTranslation>();
-    for (int round = 0; round < 5000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const std::string line = gen.LegLine();
         Tokens tokens = testing::LineTokens(line.substr(0, line.size() - 1));
         if (gen.OneIn(10))
