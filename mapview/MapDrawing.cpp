@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "export/Writers.h"
 #include "navdata/CScan.h"
 
 namespace corvane {
@@ -287,30 +287,19 @@ void DrawTerminalFixNames(const NavigationStore& store, MapPainter& painter, con
     }
 }
 
-// Field `index` of a leg text cut at every single blank; empty when the
-// text has fewer fields. The export's SplitLegLine cuts the same way.
-std::string_view LegField(std::string_view legLine, std::size_t index)
-{
-    std::size_t start = 0;
-    for (std::size_t field = 0; field < index; ++field) {
-        const std::size_t blank = legLine.find(' ', start);
-        if (blank == std::string_view::npos)
-            return {};
-        start = blank + 1;
-    }
-    const std::size_t end = legLine.find(' ', start);
-    return legLine.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 // The racetrack of a hold ending the approach at `fix`: straight legs of
 // 45,000 and half circles of radius 15,000 micro-degrees, the fix at the
 // inbound end of one straight leg, turning to the right for "R".
 void DrawHolding(MapPainter& painter, GeoPoint fix, std::string_view legLine)
 {
-    const std::string_view turn = LegField(legLine, 6);
+    // Cut as the route-file writer cuts it: field 5 the inbound course,
+    // field 6 the turn direction, both empty unless the leg is a hold.
+    LegFields fields;
+    SplitLegLine(legLine, fields);
+    const std::string& turn = fields[6];
     if (turn.empty())
         return;
-    const int32_t inboundCourse = LeadingInt(LegField(legLine, 5));
+    const int32_t inboundCourse = LeadingInt(fields[5]);
     const double sideOffset = (turn == "R") ? -15'000 : 15'000;
 
     painter.PushMatrix();
