@@ -92,7 +92,8 @@ public:
     // Enters sidName into the block of every runway that the tokens name
     // after "RNW" and appends the filled SID indexes to runwaySlots. Stops
     // at a full block (it is skipped) and once runwaySlots holds
-    // kRunwayCapacity indexes.
+    // kRunwayCapacity indexes. An empty name is a free entry and registers
+    // nothing (a runway line before any SID line of the section).
     void RegisterSidRunways(const Tokens& tokens, const std::string& sidName,
                             std::vector<int>& runwaySlots);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -243,6 +244,18 @@ TEST_F(LargeAirportFile, WindowsLineEndsReadTheSame)
     windows->LoadProcedureFile("RKZZ", *windowsNav, services);
     EXPECT_EQ(Reachable(*windows), Reachable(*store));
     EXPECT_GT(Reachable(*store).size(), 100u);
+}
+
+TEST_F(LargeAirportFile, GermanLocaleReadsTheSame)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    auto german = std::make_unique<ProcedureStore>();
+    german->LoadProcedureFile("RKZZ", *nav, services);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(Reachable(*german), Reachable(*store));
+    EXPECT_EQ(german->FindProcedureFix("FF15L"), (GeoPoint{126'383'333, 37'533'333}));
 }
 
 TEST_F(LargeAirportFile, ReloadingAfterAnotherAirportGivesTheSameStore)
