@@ -450,6 +450,18 @@ TEST_F(ProcedureFile, TablesStopAtTheirCapacities)
     EXPECT_EQ(store->approachPoints[48][0], store->FindProcedureFix("F5"));
 }
 
+TEST_F(ProcedureFile, ColocatedLinesBeyondTheHundredFiftiethAreIgnored)
+{
+    std::string file = kHead + "FIXES\nFIX REF LATLON N 2 0.0 E 1 0.0\n";
+    for (std::size_t i = 0; i < 160; ++i)
+        file += "FIX " + Name("C", i) + " COLOCATED REF 90 " + std::to_string(i + 1) + "\n";
+    Load(file + "ENDFIXES\n");
+    const std::vector<std::string> names = Listed(store->fixNames);
+    ASSERT_EQ(names.size(), 1 + ProcedureStore::kPendingColocatedCapacity);
+    EXPECT_EQ(names.back(), "C149");
+    EXPECT_FALSE(store->FindProcedureFix("C150").has_value());
+}
+
 TEST_F(ProcedureFile, LineKeepsItsFirst109Tokens)
 {
     const std::string fillers103 = [] {
