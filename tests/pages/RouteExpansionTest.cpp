@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct ExpansionCase {
     std::vector<std::string> points;
     const char* normalised;
     std::vector<std::string> notFound;
+
+    friend void PrintTo(const ExpansionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class RouteExpansionTable : public ::testing::TestWithParam<ExpansionCase> {};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct FormatCase {
     const char* format;
     const char* output;
     const char* expected;
+
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format << " " << c.output; }
 };
 
 class PlanToolFormats : public PlanToolTest, public ::testing::WithParamInterface<FormatCase> {};
