@@ -1,0 +1,119 @@
+#include "pages/widgets/SelectSheet.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "pages/widgets/ApproachDlg.h"
+#include "pages/widgets/DepartureDlg.h"
+#include "pages/widgets/PageControls.h"
+#include "pages/widgets/RouteDlg.h"
+#include "resources/SheetTexts.h"
+
+namespace corvane {
+
+CSelectSheet* CSelectSheet::Open(QWidget* mapView, PageContext context)
+{
+    if (auto* existing = dynamic_cast<CSelectSheet*>(context.view.selectSheet)) {
+        existing->raise();
+        existing->activateWindow();
+        return existing;
+    }
+    auto* sheet = new CSelectSheet(mapView, context);
+    context.view.selectSheet = sheet;
+    // Only the place changes: the size stays and so does the stacking.
+    sheet->move(kOpenX, kOpenY);
+    // A newly shown window is the active one, with the keyboard.
+    sheet->show();
+    sheet->activateWindow();
+    return sheet;
+}
+
+CSelectSheet::CSelectSheet(QWidget* mapView, PageContext context)
+    : QWidget(mapView, Qt::Window), store_(context.view)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(UiText(ui::kSheetCaption));
+    setFont(DialogFont());
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("pages"));
+    departure_ = new CDepartureDlg(context);
+    arrival_ = new CApproachDlg(context);
+    route_ = new CRouteDlg(context);
+    departure_->setObjectName(QStringLiteral("page106"));
+    arrival_->setObjectName(QStringLiteral("page134"));
+    route_->setObjectName(QStringLiteral("page135"));
+    tabs_->addTab(departure_, UiText(ui::kDepartureCaption));
+    tabs_->addTab(arrival_, UiText(ui::kArrivalCaption));
+    tabs_->addTab(route_, UiText(ui::kRouteCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Page 0 is active from the start and gets its activation at once.
+    tabs_->setCurrentIndex(0);
+    OnPageChanged(0);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
+}
+
+CSelectSheet::~CSelectSheet()
+{
+    if (store_.selectSheet == this)
+        store_.selectSheet = nullptr;
+}
+
+bool CSelectSheet::WindowExists() const { return !closing_; }
+
+int CSelectSheet::ActivePageIndex() const { return tabs_->currentIndex(); }
+
+CSheetPage* CSelectSheet::PageAt(int index) const
+{
+    switch (index) {
+    case kDeparturePage:
+        return departure_;
+    case kArrivalPage:
+        return arrival_;
+    case kRoutePage:
+        return route_;
+    default:
+        return nullptr;
+    }
+}
+
+void CSelectSheet::SetActivePage(int index) { tabs_->setCurrentIndex(index); }
+
+void CSelectSheet::OnPageChanged(int index)
+{
+    if (CSheetPage* old = PageAt(activePage_))
+        old->OnKillActive();
+    activePage_ = index;
+    if (CSheetPage* page = PageAt(index))
+        page->OnSetActive();
+}
+
+void CSelectSheet::FindAirportOnPage(int page, const std::string& icao)
+{
+    if (page == kDeparturePage) {
+        departure_->Page().icaoText = icao;
+        departure_->ShowMembers();
+        departure_->FindAirport();
+    } else if (page == kArrivalPage) {
+        arrival_->Page().icaoText = icao;
+        arrival_->ShowMembers();
+        arrival_->FindAirport();
+    }
+}
+
+void CSelectSheet::closeEvent(QCloseEvent* event)
+{
+    // Closing destroys the window straight away (and with it the sheet);
+    // there is nothing to confirm.
+    closing_ = true;
+    if (store_.selectSheet == this)
+        store_.selectSheet = nullptr;
+    event->accept();
+}
+
+}  // namespace corvane
