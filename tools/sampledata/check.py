@@ -883,6 +883,11 @@ def main(argv):
 
     for item in problems.items:
         print(item)
+    for icao, f in files.items():
+        sid_runways = sorted({runway for _name, runway in f.sids})
+        print(f"{icao}.txt: {len(f.runways)} runways, {len(f.fixes)} fixes, "
+              f"{len(f.sids)} SID entries on {len(sid_runways)} runways, {len(f.stars)} STARs, "
+              f"{len(f.approaches)} approaches, {len(f.transitions)} transitions")
     runway_ends = sum(len(v) for v in ends_by_airport.values())
     print(f"{root}: {points} coastline points, {len(airports)} airports, {runway_ends} runway ends, "
           f"{len(navaids)} VOR/NDB, {len(airway_records)} airway records, "
