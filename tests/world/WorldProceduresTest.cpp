@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleProcedures,
                          ::testing::Values(ProcedureCounts{"RKSI", 8, 28, 8, 2, 4, 12},
                                            ProcedureCounts{"RJTT", 8, 32, 6, 3, 4, 10},
                                            ProcedureCounts{"RJBB", 4, 26, 8, 3, 3, 11}),
-                         [](const auto& info) { return std::string(info.param.icao); });
+                         [](const auto& test) { return std::string(test.param.icao); });
 
 TEST_F(SampleProcedureFiles, SuggestedPlanJoinsSidRouteStarAndApproach)
 {
