@@ -1,12 +1,15 @@
 // The procedure files of the sample world, read with the airport lookup
-// before them as the pages do, and one suggested plan joined end to end.
+// before them as the pages do, and the suggested plans joined end to end.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "pages/RouteExpansion.h"
 #include "procedures/ProcedureStore.h"
 #include "tests/world/SampleWorld.h"
 
@@ -40,6 +43,8 @@ struct ProcedureCounts {
     const char* icao;
     std::size_t runways, fixes, sidEntries, stars, approaches, transitions;
 };
+
+void PrintTo(const ProcedureCounts& counts, std::ostream* out) { *out << counts.icao; }
 
 class SampleProcedures : public SampleProcedureFiles, public ::testing::WithParamInterface<ProcedureCounts> {};
 
@@ -121,40 +126,97 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleProcedures,
                                            ProcedureCounts{"RJBB", 4, 26, 8, 3, 3, 11}),
                          [](const auto& test) { return std::string(test.param.icao); });
 
-TEST_F(SampleProcedureFiles, SuggestedPlanJoinsSidRouteStarAndApproach)
-{
-    // RKSI 15L OLMIK1S KAMSO, KAMSO Y711 SAKUN Y722 HAMAZ, HAMAZ KAIRI1A
-    // UMIBE ILS34L into RJTT. The route writer joins route and procedures by
-    // comparing longitudes, so the shared fixes must agree exactly.
-    const auto departure = LoadProcedures("RKSI");
-    const auto block = static_cast<std::size_t>(
-        std::find(departure->runwayNames.begin(), departure->runwayNames.end(), "15L") -
-        departure->runwayNames.begin());
-    ASSERT_LT(block, ProcedureStore::kRunwayCapacity);
-    EXPECT_TRUE(std::any_of(departure->sidNames.begin() + 50 * block,
-                            departure->sidNames.begin() + 50 * block + 50,
-                            [](const std::string& s) { return s == "OLMIK1S"; }));
-    const auto sidTransition =
-        std::find(departure->transitionNames.begin(), departure->transitionNames.end(), "OLMIK1S KAMSO") -
-        departure->transitionNames.begin();
-    ASSERT_LT(static_cast<std::size_t>(sidTransition), ProcedureStore::kTransitionCapacity);
-    const auto& sidPoints = departure->transitionPoints[sidTransition];
-    EXPECT_EQ(sidPoints[CountPoints(sidPoints) - 1], AirwayFix("Y711", "KAMSO"));
+// The plans that data/sample/README.md suggests, joined end to end: the
+// route writer joins route and procedures by comparing positions, so the
+// shared fixes must agree to the micro-degree.
+struct SuggestedPlan {
+    const char* name;
+    const char *departure, *runway, *sid, *sidTransition, *route;
+    const char *arrival, *approach, *approachTransition, *star, *starTransition;
+    std::vector<std::string> routeFixes;
+};
 
-    const auto arrival = LoadProcedures("RJTT");
-    const auto starTransition =
-        std::find(arrival->transitionNames.begin(), arrival->transitionNames.end(), "KAIRI1A HAMAZ") -
-        arrival->transitionNames.begin();
-    ASSERT_LT(static_cast<std::size_t>(starTransition), ProcedureStore::kTransitionCapacity);
-    EXPECT_EQ(arrival->transitionPoints[starTransition][0], AirwayFix("Y722", "HAMAZ"));
-    EXPECT_NE(std::find(arrival->starNames.begin(), arrival->starNames.end(), "KAIRI1A UMIBE 34L 34R"),
-              arrival->starNames.end());
-    EXPECT_NE(std::find(arrival->approachNames.begin(), arrival->approachNames.end(), "ILS34L 34L"),
-              arrival->approachNames.end());
-    EXPECT_NE(std::find(arrival->transitionNames.begin(), arrival->transitionNames.end(), "ILS34L UMIBE"),
-              arrival->transitionNames.end());
+void PrintTo(const SuggestedPlan& plan, std::ostream* out) { *out << plan.name; }
+
+class SuggestedPlans : public SampleProcedureFiles, public ::testing::WithParamInterface<SuggestedPlan> {};
+
+template <typename Names>
+std::size_t IndexOf(const Names& names, const std::string& text)
+{
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), text) - names.begin());
+}
+
+TEST_P(SuggestedPlans, JoinSidRouteStarAndApproach)
+{
+    const SuggestedPlan& plan = GetParam();
+    const auto departure = LoadProcedures(plan.departure);
+
+    const std::size_t block = IndexOf(departure->runwayNames, plan.runway);
+    ASSERT_LT(block, ProcedureStore::kRunwayCapacity);
+    const auto blockBegin = departure->sidNames.begin() + 50 * static_cast<std::ptrdiff_t>(block);
+    const std::size_t sid = static_cast<std::size_t>(std::find(blockBegin, blockBegin + 50, plan.sid) -
+                                                     departure->sidNames.begin());
+    ASSERT_LT(sid, 50 * block + 50) << plan.sid << " is not listed for " << plan.runway;
+    EXPECT_EQ(departure->sidLegLines[sid][0], "RNW");
+    EXPECT_EQ(departure->sidLegLines[sid][1], plan.runway);
+    const std::size_t sidTransition =
+        IndexOf(departure->transitionNames, std::string(plan.sid) + " " + plan.sidTransition);
+    ASSERT_LT(sidTransition, ProcedureStore::kTransitionCapacity);
+    const auto& sidTransitionPoints = departure->transitionPoints[sidTransition];
+
+    std::string route = plan.route;
+    const RouteExpansionResult expansion = ExpandRoute(*store, route);
+    EXPECT_TRUE(expansion.segmentsNotFound.empty());
+    ASSERT_EQ(expansion.pointCount, plan.routeFixes.size());
+    for (std::size_t i = 0; i < plan.routeFixes.size(); ++i)
+        EXPECT_EQ(store->routeFixNames[i], plan.routeFixes[i]) << "route point " << i;
+    EXPECT_EQ(store->routePositions[0], sidTransitionPoints[CountPoints(sidTransitionPoints) - 1])
+        << "the route starts where the SID transition ends";
+
+    const auto arrival = LoadProcedures(plan.arrival);
+    const std::size_t starTransition =
+        IndexOf(arrival->transitionNames, std::string(plan.star) + " " + plan.starTransition);
+    ASSERT_LT(starTransition, ProcedureStore::kTransitionCapacity);
+    EXPECT_EQ(arrival->transitionPoints[starTransition][0], store->routePositions[expansion.pointCount - 1])
+        << "the STAR transition starts where the route ends";
+
+    const std::size_t approach = static_cast<std::size_t>(
+        std::find_if(arrival->approachNames.begin(), arrival->approachNames.end(),
+                     [&](const std::string& entry) { return Word(entry, 0) == plan.approach; }) -
+        arrival->approachNames.begin());
+    ASSERT_LT(approach, ProcedureStore::kApproachCapacity);
+    const std::string runway = Word(arrival->approachNames[approach], 1);
+    EXPECT_LT(IndexOf(arrival->transitionNames, std::string(plan.approach) + " " + plan.approachTransition),
+              ProcedureStore::kTransitionCapacity);
+
+    // The arrival page lists the STAR under the approach transition when the
+    // STAR ends at the transition's fix and serves the approach's runway.
+    const std::size_t star = static_cast<std::size_t>(
+        std::find_if(arrival->starNames.begin(), arrival->starNames.end(),
+                     [&](const std::string& entry) { return Word(entry, 0) == plan.star; }) -
+        arrival->starNames.begin());
+    ASSERT_LT(star, ProcedureStore::kStarCapacity);
+    EXPECT_EQ(Word(arrival->starNames[star], 1), plan.approachTransition);
+    bool serves = false;
+    for (std::size_t w = 2; !Word(arrival->starNames[star], w).empty(); ++w)
+        serves |= Word(arrival->starNames[star], w) == runway;
+    EXPECT_TRUE(serves) << arrival->starNames[star] << " does not serve " << runway;
     EXPECT_TRUE(services->messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Readme, SuggestedPlans,
+    ::testing::Values(
+        SuggestedPlan{"RKSI_RJTT", "RKSI", "15L", "OLMIK1S", "KAMSO", "KAMSO Y711 SAKUN Y722 HAMAZ",
+                      "RJTT", "ILS34L", "UMIBE", "KAIRI1A", "HAMAZ",
+                      {"KAMSO", "DOTRA", "PULAN", "MUGON", "SAKUN", "HAGIR", "ONOMI", "KIBEN", "NARUK",
+                       "TSUGO", "HAMAZ"}},
+        SuggestedPlan{"RJBB_RKSI", "RJBB", "24L", "SHIRO1", "ONOMI", "ONOMI Y722 SAKUN Y711 DOTRA",
+                      "RKSI", "ILS33R", "SAPAL", "GOMTA1A", "DOTRA",
+                      {"ONOMI", "HAGIR", "SAKUN", "MUGON", "PULAN", "DOTRA"}},
+        SuggestedPlan{"RJTT_RJBB", "RJTT", "16R", "SAGMI1", "TSUGO", "TSUGO Y722 NARUK",
+                      "RJBB", "ILS24R", "SENBA", "IGAKO1A", "NARUK", {"TSUGO", "NARUK"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace corvane::world_test

@@ -10,6 +10,7 @@
 
 #include "navdata/Cp949.h"
 #include "navdata/RunwayCache.h"
+#include "pages/RouteExpansion.h"
 #include "resources/UiTexts.h"
 #include "tests/world/SampleWorld.h"
 
@@ -132,6 +133,27 @@ TEST_F(SampleWorld, EveryAirportLookupPairsAllItsRunwayEnds)
     }
     EXPECT_EQ(outlines, kRunways);
     EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(SampleWorld, NavaidsOnAnAirwayAreClassifiedWithTheirFrequencies)
+{
+    // A582 flown backwards from DOTRA to the Fukuoka VOR passes two VORs,
+    // an NDB and an intersection.
+    std::string route = "DOTRA A582 FKO";
+    const RouteExpansionResult expansion = ExpandRoute(*store, route);
+    ASSERT_EQ(expansion.pointCount, 6u);
+    const struct {
+        const char *fix, *kind, *frequency;
+    } expected[] = {
+        {"DOTRA", "Intersection", ""}, {"TGU", "VOR", "116.80"}, {"PSN", "VOR", "112.60"},
+        {"TSM", "NDB", "380.00"},      {"GENKI", "Intersection", ""}, {"FKO", "VOR", "112.70"},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(store->routeFixNames[i], expected[i].fix);
+        EXPECT_EQ(store->routeAirways[i], "A582");
+        EXPECT_EQ(store->routeKinds[i], expected[i].kind) << expected[i].fix;
+        EXPECT_EQ(store->routeFrequencies[i], expected[i].frequency) << expected[i].fix;
+    }
 }
 
 }  // namespace
