@@ -1,5 +1,7 @@
 #include "Viewport.h"
 
+#include "navdata/MicroDegrees.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
@@ -106,17 +108,6 @@ int32_t LabelBoxUnit(int32_t zoom)
 {
     // The zoom is always a power of two from 1; never divide by zero.
     return 8'192 / (zoom < 1 ? 1 : zoom);
-}
-
-int32_t TruncateToInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2'147'483'647.0)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2'147'483'648.0)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
 }
 
 std::optional<Projection> ComputeProjection(int32_t width, int32_t height, int32_t zoom)
@@ -230,8 +221,8 @@ GeoPoint Viewport::ScreenToMap(int32_t px, int32_t py) const
     double z = 0;
     if (!projection_ || !UnProject(px, static_cast<double>(height_) - py, 0.5, modelViewMatrix_, projectionMatrix_,
                                    glViewport(), x, y, z))
-        return {TruncateToInt32(-static_cast<double>(panX_)), TruncateToInt32(-static_cast<double>(panY_))};
-    return {TruncateToInt32(x), TruncateToInt32(y)};
+        return {SaturateToInt32(-static_cast<double>(panX_)), SaturateToInt32(-static_cast<double>(panY_))};
+    return {SaturateToInt32(x), SaturateToInt32(y)};
 }
 
 std::optional<MapRect> Viewport::LabelCullRect() const

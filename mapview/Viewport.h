@@ -18,10 +18,6 @@ inline constexpr int32_t kMaxZoom = 8'192;
 // map scale, so the boxes keep their size on the screen.
 int32_t LabelBoxUnit(int32_t zoom);
 
-// Truncation toward zero as the map stores positions. NaN becomes 0 and
-// values beyond the int32 range saturate instead of being undefined.
-int32_t TruncateToInt32(double value);
-
 // Column-major 4x4 matrix, the layout OpenGL loads and returns.
 using Matrix4 = std::array<double, 16>;
 // x, y, width, height, as glViewport takes them.

@@ -118,10 +118,8 @@ void ArrivalPage::SelectApproach(std::size_t position)
     for (std::size_t a = 0; a < ProcedureStore::kApproachCapacity; ++a) {
         if (EntryWord(procedures->approachNames[a], 0) != approachText)
             continue;
-        for (std::size_t j = 0; j < kProcedurePoints && procedures->approachPoints[a][j].x != 0; ++j) {
-            view.approachPath[j] = procedures->approachPoints[a][j];
-            doc.approachLegs[j] = procedures->approachLegLines[a][j];
-        }
+        CopyProcedurePoints(procedures->approachPoints[a], procedures->approachLegLines[a], view.approachPath,
+                            doc.approachLegs);
         break;
     }
 
@@ -155,11 +153,8 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
     for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
         if (procedures->transitionNames[t] != fullName)
             continue;
-        std::size_t j = 0;
-        for (; j < kProcedurePoints && procedures->transitionPoints[t][j].x != 0; ++j) {
-            view.approachTransitionPath[j] = procedures->transitionPoints[t][j];
-            doc.approachTransitionLegs[j] = procedures->transitionLegLines[t][j];
-        }
+        const std::size_t j = CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t],
+                                                  view.approachTransitionPath, doc.approachTransitionLegs);
         // The first approach point joins the transition to the approach.
         if (j < kProcedurePoints)
             view.approachTransitionPath[j] = view.approachPath[0];
@@ -191,10 +186,7 @@ void ArrivalPage::SelectStar(std::size_t position)
     for (std::size_t s = 0; s < ProcedureStore::kStarCapacity; ++s) {
         if (EntryWord(procedures->starNames[s], 0) != starText)
             continue;
-        for (std::size_t j = 0; j < kProcedurePoints && procedures->starPoints[s][j].x != 0; ++j) {
-            view.starPath[j] = procedures->starPoints[s][j];
-            doc.starLegs[j] = procedures->starLegLines[s][j];
-        }
+        CopyProcedurePoints(procedures->starPoints[s], procedures->starLegLines[s], view.starPath, doc.starLegs);
         break;
     }
 
@@ -219,11 +211,8 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
     for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
         if (procedures->transitionNames[t] != fullName)
             continue;
-        std::size_t j = 0;
-        for (; j < kProcedurePoints && procedures->transitionPoints[t][j].x != 0; ++j) {
-            view.starTransitionPath[j] = procedures->transitionPoints[t][j];
-            doc.starTransitionLegs[j] = procedures->transitionLegLines[t][j];
-        }
+        const std::size_t j = CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t],
+                                                  view.starTransitionPath, doc.starTransitionLegs);
         // The first STAR point joins the transition to the STAR.
         if (j < kProcedurePoints)
             view.starTransitionPath[j] = view.starPath[0];

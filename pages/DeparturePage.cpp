@@ -114,10 +114,7 @@ void DeparturePage::SelectSid(std::size_t position)
         for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e) {
             if (procedures->sidNames[e] != selectedSidText)
                 continue;
-            for (std::size_t j = 0; j < kProcedurePoints && procedures->sidPoints[e][j].x != 0; ++j) {
-                view.sidPath[j] = procedures->sidPoints[e][j];
-                doc.sidLegs[j] = procedures->sidLegLines[e][j];
-            }
+            CopyProcedurePoints(procedures->sidPoints[e], procedures->sidLegLines[e], view.sidPath, doc.sidLegs);
             break;
         }
     }
@@ -149,10 +146,8 @@ void DeparturePage::SelectTransition(std::size_t position)
         const std::size_t k = PathLength(view.sidPath);
         if (k > 0 && k < kProcedurePoints)
             view.sidTransitionPath[0] = view.sidPath[k - 1];
-        for (std::size_t j = 0; j + 1 < kProcedurePoints && procedures->transitionPoints[t][j].x != 0; ++j) {
-            view.sidTransitionPath[j + 1] = procedures->transitionPoints[t][j];
-            doc.sidTransitionLegs[j + 1] = procedures->transitionLegLines[t][j];
-        }
+        CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t], view.sidTransitionPath,
+                            doc.sidTransitionLegs, 1);
         break;
     }
 

@@ -26,4 +26,15 @@ void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view)
     }
 }
 
+std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
+                                NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs, std::size_t first)
+{
+    std::size_t j = 0;
+    for (; first + j < kProcedurePoints && points[j].x != 0; ++j) {
+        path[first + j] = points[j];
+        pathLegs[first + j] = legs[j];
+    }
+    return first + j;
+}
+
 }  // namespace corvane

@@ -13,14 +13,13 @@
 #include <string>
 
 #include "navdata/CScan.h"
-#include "procedures/MicroDegrees.h"
+#include "navdata/MicroDegrees.h"
 #include "procedures/ProcedureStore.h"
 
 namespace corvane {
 
 namespace {
 
-using procedures_detail::TruncateToMicroDegrees;
 
 const std::string kNoToken;
 
@@ -260,8 +259,8 @@ private:
             x = distance * std::cos(angle) + previous->x;
             y = distance * std::sin(angle) + previous->y;
         }
-        const auto xi = TruncateToMicroDegrees(x);
-        const auto yi = TruncateToMicroDegrees(y);
+        const auto xi = TruncateToInt32(x);
+        const auto yi = TruncateToInt32(y);
         if (xi && yi)
             Put(GeoPoint{*xi, *yi}, "(" + T(3) + ")");
     }
@@ -296,8 +295,8 @@ private:
         if (!(discriminant >= 0))  // the course line misses the circle
             return;
         const double s = std::sqrt(discriminant);
-        const auto x1 = TruncateToMicroDegrees((s - qb) / qa);
-        const auto x2 = TruncateToMicroDegrees((-qb - s) / qa);
+        const auto x1 = TruncateToInt32((s - qb) / qa);
+        const auto x2 = TruncateToInt32((-qb - s) / qa);
         if (!x1 || !x2)
             return;
         // Eastbound, the nearer crossing east of the previous point;
@@ -308,7 +307,7 @@ private:
         else if (course > 180 && course <= 360 && *x2 < previous->x && previous->x < *x1)
             second = true;
         const int32_t x = second ? *x2 : *x1;
-        const auto y = TruncateToMicroDegrees(a * x + b);
+        const auto y = TruncateToInt32(a * x + b);
         if (y)
             Put(GeoPoint{x, *y}, std::move(text));
     }
@@ -336,8 +335,8 @@ private:
         const double fy = fix->y;
         const double x = (fx * m1 - px * m2 + (py - fy) * m1 * m2) / (m1 - m2);
         const double y = (fx - px + py * m1 - fy * m2) / (m1 - m2);
-        const auto xi = TruncateToMicroDegrees(x);
-        const auto yi = TruncateToMicroDegrees(y);
+        const auto xi = TruncateToInt32(x);
+        const auto yi = TruncateToInt32(y);
         if (xi && yi)
             Put(GeoPoint{*xi, *yi}, "(INTC)");
     }

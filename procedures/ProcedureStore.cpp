@@ -17,7 +17,7 @@
 #include "navdata/Cp949.h"
 #include "navdata/ProfileReader.h"
 #include "navdata/TextReader.h"
-#include "procedures/MicroDegrees.h"
+#include "navdata/MicroDegrees.h"
 #include "procedures/ProcedureStore.h"
 #include "resources/UiTexts.h"
 
@@ -25,7 +25,6 @@ namespace corvane {
 
 namespace {
 
-using procedures_detail::TruncateToMicroDegrees;
 
 constexpr std::size_t kHeadFirstRead = 8;
 constexpr std::size_t kHeadSecondRead = 49;
@@ -211,8 +210,8 @@ private:
             y = -y;
         if (longitudeLetter == "W")
             x = -x;
-        const auto xi = TruncateToMicroDegrees(x);
-        const auto yi = TruncateToMicroDegrees(y);
+        const auto xi = TruncateToInt32(x);
+        const auto yi = TruncateToInt32(y);
         if (!xi || !yi)
             return;
         AppendFix(name, GeoPoint{*xi, *yi});
@@ -253,8 +252,8 @@ private:
             const double angle = (bearing + 90.0) * kDegreeFactor;
             const double x = origin->x - std::cos(angle) * kMicroDegreesPerMile * distance;
             const double y = std::sin(angle) * kMicroDegreesPerMile * distance + origin->y;
-            const auto xi = TruncateToMicroDegrees(x);
-            const auto yi = TruncateToMicroDegrees(y);
+            const auto xi = TruncateToInt32(x);
+            const auto yi = TruncateToInt32(y);
             if (xi && yi)
                 AppendFix(name, GeoPoint{*xi, *yi});
         }

@@ -1,4 +1,5 @@
 #include "mapview/Viewport.h"
+#include "navdata/MicroDegrees.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(GluAgreementTest, UnProjectGivesTheBitsOfGluUnProject)
                                                              << ": " << gx << " vs " << x;
                 ASSERT_EQ(std::memcmp(&gy, &y, sizeof y), 0) << c.w << "x" << c.h << " z" << c.zoom << " py " << py
                                                              << ": " << gy << " vs " << y;
-                EXPECT_EQ(v.ScreenToMap(px, py), (GeoPoint{TruncateToInt32(gx), TruncateToInt32(gy)}));
+                EXPECT_EQ(v.ScreenToMap(px, py), (GeoPoint{SaturateToInt32(gx), SaturateToInt32(gy)}));
                 ++compared;
             }
         }

@@ -1,4 +1,5 @@
 #include "mapview/Viewport.h"
+#include "navdata/MicroDegrees.h"
 
 #include <gtest/gtest.h>
 
@@ -173,13 +174,13 @@ TEST(ViewportTest, LabelCullRectCoversTheWindowWithAMargin)
     EXPECT_FALSE(rect->Contains(126'000'000, topLeft.y + 100 * s));
 }
 
-TEST(TruncateToInt32Test, GuardsNanAndRange)
+TEST(SaturateToInt32Test, GuardsNanAndRange)
 {
-    EXPECT_EQ(TruncateToInt32(-2.9), -2);
-    EXPECT_EQ(TruncateToInt32(2.9), 2);
-    EXPECT_EQ(TruncateToInt32(std::nan("")), 0);
-    EXPECT_EQ(TruncateToInt32(3e9), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(TruncateToInt32(-3e9), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(SaturateToInt32(-2.9), -2);
+    EXPECT_EQ(SaturateToInt32(2.9), 2);
+    EXPECT_EQ(SaturateToInt32(std::nan("")), 0);
+    EXPECT_EQ(SaturateToInt32(3e9), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(SaturateToInt32(-3e9), std::numeric_limits<int32_t>::min());
 }
 
 TEST(LabelBoxUnitTest, IsEightThousandOneHundredNinetyTwoOverZoom)
