@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,19 @@
 
 namespace corvane {
 
-// printf "%9lf" of micro-degrees / 1,000,000.
+// printf "%9lf" of micro-degrees / 1,000,000 (six decimals, right-aligned
+// in at least 9 characters), always with a decimal point whatever the
+// user's locale.
 std::string FormatDegrees(int32_t microDegrees);
 
-// The 13 field slots a leg text is cut into at every blank.
+// The position line of a route-file record: "1 ", "N " or "S", latitude,
+// " E " or "W", longitude, then the tail (" 30" for airports and runways,
+// " 0" for other points). No line end.
+std::string PositionLine(GeoPoint p, std::string_view tail);
+
+// The 13 field slots a leg text is cut into at every blank. Every split
+// empties all slots first; two adjacent blanks give an empty field, a
+// trailing blank an empty last field. Fields past slot 12 are dropped.
 using LegFields = std::array<std::string, 13>;
 void SplitLegLine(std::string_view legLine, LegFields& fields);
 

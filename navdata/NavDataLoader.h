@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "FrameworkServices.h"
 #include "NavigationStore.h"
 
@@ -12,6 +16,9 @@ namespace corvane {
 // file shows its message and ends the process through services (status
 // 255); the function then returns false and the store is left as far as it
 // got.
+//
+// Lines that do not parse are skipped (they take no table entry), and every
+// table stops filling at its capacity.
 bool LoadNavigationData(NavigationStore& store, FrameworkServices& services);
 
 // The AIRAC identification of the data in navDataPath: key NavData of
@@ -19,5 +26,14 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services);
 // default "버젼 정보가 없음" (in CP949). The view reads it into 50 bytes,
 // the frame title into 80.
 std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t bufferSize);
+
+// Truncation toward zero to int32, refusing NaN and values outside the
+// int32 range (where the plain cast would be undefined).
+bool TruncateToInt32(double value, int32_t& out);
+
+// Degrees to micro-degrees as the navigation files are read: degrees x
+// 1,000,000 in double precision, truncated toward zero. False when the
+// result does not fit.
+bool DegreesToMicro(double degrees, int32_t& out);
 
 }  // namespace corvane

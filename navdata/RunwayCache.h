@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrameworkServices.h"
 #include "GeoPoint.h"
 #include "NavigationStore.h"
+#include "TextReader.h"
 
 namespace corvane {
 
@@ -24,18 +28,32 @@ struct RunwayEnd {
     std::string label;  // "%s%s %d , %d": number, letter, x, y
 };
 
+// A runway end with the airport it belongs to (columns 25-28 as read).
+struct RunwayRecord {
+    std::string icao;
+    RunwayEnd end;
+};
+
 struct RunwayGeometry {
     std::vector<RunwayOutline> outlines;    // at most 10
     std::vector<IlsTriangle> ilsTriangles;  // at most 20
 };
 
-// Pairs the runway ends of one airport (at most 20, file order) and gives
-// their outlines and ILS triangles in the order the map draws them.
+// The label of a runway end: "%s%s %d , %d" of number text, letter, x, y.
+std::string RunwayEndLabel(std::string_view numberText, std::string_view letter, GeoPoint position);
+
+// Next runway-end record of wpNavAPT.txt; comment lines and lines whose
+// position does not read as numbers are passed over. False at the end.
+bool ReadRunwayRecord(TextReader& reader, RunwayRecord& record);
+
+// Pairs the runway ends of one airport (at most 20, file order; more are
+// ignored) and gives their outlines and ILS triangles in the order the map
+// draws them.
 RunwayGeometry ComputeRunwayGeometry(std::span<const RunwayEnd> ends);
 
 // Loads Corvane.dat from the working directory into the cache blocks, or
-// rebuilds it from wpNavAPT.txt when it is missing or holds another
-// identification (showing the matching message).
+// rebuilds it from wpNavAPT.txt when it is missing, holds another
+// identification (both with their message) or is cut short (silently).
 void LoadOrRebuildRunwayCache(NavigationStore& store, const std::string& workingDirectory,
                               const std::string& identification, FrameworkServices& services);
 

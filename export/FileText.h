@@ -1,0 +1,67 @@
+#pragma once
+
+// Pieces shared by the route-file writer and the two PLN writers.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "export/CorvaneDoc.h"
+#include "export/Writers.h"
+#include "navdata/NavigationStore.h"
+
+namespace corvane::fileText {
+
+// Every file line ends with CR LF, the last one too.
+class LineBuilder {
+public:
+    void Line(std::string_view text)
+    {
+        text_.append(text);
+        text_.append("\r\n");
+    }
+    void Line(std::initializer_list<std::string_view> parts)
+    {
+        for (const std::string_view part : parts)
+            text_.append(part);
+        text_.append("\r\n");
+    }
+    const std::string& Text() const { return text_; }
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+// Name of a procedure point: the whole leg text when field 1 is empty,
+// otherwise field 0.
+std::string NameByRuleA(std::string_view legLine, const LegFields& fields);
+
+// Approach transition and approach: the whole leg text only when field 1 is
+// empty and the approach leg after slot i exists, otherwise field 0. A final
+// hold thus loses its holding fields from the name.
+std::string NameByRuleB(std::string_view legLine, const LegFields& fields, const CCorvaneDoc& doc,
+                        std::size_t slot);
+
+// Is slot i of a path a point? Slots past the end count as empty.
+inline bool SlotUsed(const NavigationStore::Path& path, std::size_t i)
+{
+    return i < path.size() && path[i].x != 0;
+}
+
+// The route points written between the procedures: [first, end). The walk
+// starts at point 1 when point 0 repeats the last SID point (slot 1 when no
+// SID point is written) or the last SID-transition point (slot 0 when
+// none); a last point that repeats the first point of the STAR transition,
+// STAR, approach transition or approach is left out. Only x is compared.
+struct RouteSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+RouteSpan EnRouteSpan(const NavigationStore& view);
+
+// routeAirways[i], or empty past the table's end.
+const std::string& RouteAirwayOrEmpty(const NavigationStore& view, std::size_t i);
+
+}  // namespace corvane::fileText

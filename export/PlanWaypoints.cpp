@@ -1,0 +1,90 @@
+#include "export/PlanWaypoints.h"
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "export/FileText.h"
+#include "export/Writers.h"
+
+namespace corvane {
+namespace {
+
+using fileText::SlotUsed;
+
+PlanWaypoint Airport(const std::string& icao, GeoPoint position)
+{
+    return PlanWaypoint{icao, icao, "Airport", "A", std::nullopt, position};
+}
+
+PlanWaypoint ProcedurePoint(std::string id, const LegFields& fields, std::string_view airway, GeoPoint position)
+{
+    return PlanWaypoint{std::move(id), fields[0], "Intersection", "I", std::string(airway), position};
+}
+
+}  // namespace
+
+std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const NavigationStore& view)
+{
+    std::vector<PlanWaypoint> points;
+    LegFields fields;
+    points.push_back(Airport(doc.departureId, doc.departurePoint));
+
+    // SID from slot 2 (slots 0 and 1 are the runway ends).
+    const bool transitionFollows = SlotUsed(view.sidTransitionPath, 1);
+    for (std::size_t i = 2; SlotUsed(view.sidPath, i); ++i) {
+        SplitLegLine(doc.sidLegs[i], fields);
+        const bool sidContinues = transitionFollows || SlotUsed(view.sidPath, i + 1);
+        points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidLegs[i], fields), fields,
+                                        sidContinues ? doc.sidName : view.routeAirways[0], view.sidPath[i]));
+    }
+
+    // SID transition from slot 1 (slot 0 repeats the last SID point).
+    for (std::size_t i = 1; SlotUsed(view.sidTransitionPath, i); ++i) {
+        SplitLegLine(doc.sidTransitionLegs[i], fields);
+        const bool continues = SlotUsed(view.sidTransitionPath, i + 1);
+        points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidTransitionLegs[i], fields), fields,
+                                        continues ? doc.sidName : view.routeAirways[0],
+                                        view.sidTransitionPath[i]));
+    }
+
+    const fileText::RouteSpan span = fileText::EnRouteSpan(view);
+    for (std::size_t i = span.first; i < span.end; ++i) {
+        const std::string& kind = view.routeKinds[i];
+        points.push_back(PlanWaypoint{view.routeFixNames[i], view.routeFixNames[i], kind, kind.substr(0, 1),
+                                      view.routeAirways[i], view.routePositions[i]});
+    }
+
+    // STAR transition, STAR and approach transition: every slot but the
+    // last, which repeats the first point of the next section. The approach
+    // transition carries the STAR's name as its airway.
+    const auto arrivalSection = [&](const NavigationStore::Path& path, const CCorvaneDoc::Legs& legs, bool ruleB) {
+        for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
+            SplitLegLine(legs[i], fields);
+            std::string id = ruleB ? fileText::NameByRuleB(legs[i], fields, doc, i)
+                                   : fileText::NameByRuleA(legs[i], fields);
+            points.push_back(ProcedurePoint(std::move(id), fields, doc.starName, path[i]));
+        }
+    };
+    arrivalSection(view.starTransitionPath, doc.starTransitionLegs, false);
+    arrivalSection(view.starPath, doc.starLegs, false);
+    arrivalSection(view.approachTransitionPath, doc.approachTransitionLegs, true);
+
+    // The approach up to its runway, which stands for the arrival airport;
+    // the runway designator and the missed approach are not flown by plan.
+    for (std::size_t i = 0; SlotUsed(view.approachPath, i); ++i) {
+        if (doc.approachLegs[i] == "RNW") {
+            points.push_back(Airport(doc.destinationId, doc.destinationPoint));
+            break;
+        }
+        SplitLegLine(doc.approachLegs[i], fields);
+        points.push_back(ProcedurePoint(fileText::NameByRuleB(doc.approachLegs[i], fields, doc, i), fields,
+                                        doc.approachName, view.approachPath[i]));
+    }
+
+    if (view.approachPath[0].x == 0 && !doc.destinationId.empty())
+        points.push_back(Airport(doc.destinationId, doc.destinationPoint));
+    return points;
+}
+
+}  // namespace corvane

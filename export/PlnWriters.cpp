@@ -1,0 +1,131 @@
+// The two flight-plan files of the simulators: the AceXML document of FSX
+// and the ini-style plan of FS9. Both list the waypoints that
+// CollectPlanWaypoints gives.
+
+#include <string>
+#include <string_view>
+
+#include "export/FileText.h"
+#include "export/PlanWaypoints.h"
+#include "export/Writers.h"
+#include "navdata/Cp949.h"
+
+namespace corvane {
+namespace {
+
+using fileText::LineBuilder;
+
+// The FSX file declares UTF-8, so the held CP949 bytes are converted, and
+// a name with "&" or "<" must not break the XML.
+std::string XmlText(std::string_view cp949)
+{
+    const std::string utf8 = Cp949ToUtf8(cp949);
+    std::string text;
+    text.reserve(utf8.size());
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': text += "&amp;"; break;
+        case '<': text += "&lt;"; break;
+        case '>': text += "&gt;"; break;
+        default: text += c; break;
+        }
+    }
+    return text;
+}
+
+// Inside the quoted id attribute the quotation mark must be escaped too.
+std::string XmlAttribute(std::string_view cp949)
+{
+    std::string text;
+    for (const char c : XmlText(cp949)) {
+        if (c == '"')
+            text += "&quot;";
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::string FsxPosition(GeoPoint p)
+{
+    return FormatDegrees(p.y) + "," + FormatDegrees(p.x) + ",+00000.00";
+}
+
+std::string Fs9Position(GeoPoint p)
+{
+    return FormatDegrees(p.y) + ", " + FormatDegrees(p.x) + ", +000000.00";
+}
+
+}  // namespace
+
+std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
+{
+    const std::string departure = XmlText(doc.departureId);
+    const std::string destination = XmlText(doc.destinationId);
+
+    LineBuilder out;
+    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    out.Line("");
+    out.Line("<SimBase.Document Type=\"AceXML\" version=\"1,0\">");
+    out.Line("    <Descr>AceXML Document</Descr>");
+    out.Line("    <FlightPlan.FlightPlan>");
+    out.Line({"        <Title>", departure, " to ", destination, "</Title>"});
+    out.Line({"        <FPType>", XmlText(doc.flightPlanType), "</FPType>"});
+    out.Line("        <RouteType>HighAlt</RouteType>");
+    out.Line({"        <CruisingAlt>", XmlText(doc.cruiseAltitude), "</CruisingAlt>"});
+    out.Line({"        <DepartureID>", departure, "</DepartureID>"});
+    out.Line({"        <DepartureLLA>", FsxPosition(doc.departurePoint), "</DepartureLLA>"});
+    out.Line({"        <DestinationID>", destination, "</DestinationID>"});
+    out.Line({"        <DestinationLLA>", FsxPosition(doc.destinationPoint), "</DestinationLLA>"});
+    out.Line({"        <Descr>", departure, ", ", destination, "</Descr>"});
+    out.Line({"        <DeparturePosition>", XmlText(doc.departurePosition), "</DeparturePosition>"});
+    out.Line({"        <DepartureName>", XmlText(doc.departureName), "</DepartureName>"});
+    out.Line({"        <DestinationName>", XmlText(doc.destinationName), "</DestinationName>"});
+    out.Line("        <AppVersion>");
+    out.Line("            <AppVersionMajor>10</AppVersionMajor>");
+    out.Line("            <AppVersionBuild>61472</AppVersionBuild>");
+    out.Line("        </AppVersion>");
+
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+        out.Line({"        <ATCWaypoint id=\"", XmlAttribute(point.fsxId), "\">"});
+        out.Line({"            <ATCWaypointType>", XmlText(point.fsxType), "</ATCWaypointType>"});
+        out.Line({"            <WorldPosition>", FsxPosition(point.position), "</WorldPosition>"});
+        if (point.airway)
+            out.Line({"            <ATCAirway>", XmlText(*point.airway), "</ATCAirway>"});
+        out.Line("            <ICAO>");
+        out.Line({"                <ICAOIdent>", XmlText(point.fsxId), "</ICAOIdent>"});
+        out.Line("            </ICAO>");
+        out.Line("        </ATCWaypoint>");
+    }
+
+    out.Line("    </FlightPlan.FlightPlan>");
+    out.Line("</SimBase.Document>");
+    return out.Take();
+}
+
+std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view)
+{
+    LineBuilder out;
+    out.Line("[flightplan]");
+    out.Line("AppVersion=9.1.40901");
+    out.Line({"title=", doc.departureId, " to ", doc.destinationId});
+    out.Line({"description=", doc.departureId, ", ", doc.destinationId});
+    out.Line({"type=", doc.flightPlanType});
+    out.Line("routetype=3");
+    out.Line({"cruising_altitude=", doc.cruiseAltitude});
+    out.Line({"departure_id=", doc.departureId, ", ", Fs9Position(doc.departurePoint)});
+    out.Line({"departure_position=", doc.departurePosition});
+    out.Line({"destination_id=", doc.destinationId, ", ", Fs9Position(doc.destinationPoint)});
+    out.Line({"departure_name=", doc.departureName});
+    out.Line({"destination_name=", doc.destinationName});
+
+    int number = 0;
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+        out.Line({"waypoint.", std::to_string(number), "=, ", point.fs9Name, ", , ", point.fs9Name, ", ",
+                  point.fs9Letter, ", ", Fs9Position(point.position), ", "});
+        ++number;
+    }
+    return out.Take();
+}
+
+}  // namespace corvane

@@ -1,0 +1,63 @@
+#include "AirportLookup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ProfileReader.h"
+#include "RunwayCache.h"
+#include "TextReader.h"
+
+namespace corvane {
+namespace {
+
+template <std::size_t N>
+int32_t CopyPoints(std::array<GeoPoint, N>& target, const std::vector<GeoPoint>& points)
+{
+    const std::size_t count = std::min(points.size(), N);
+    std::copy_n(points.begin(), count, target.begin());
+    return static_cast<int32_t>(count);
+}
+
+}  // namespace
+
+void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide side, FrameworkServices& services)
+{
+    // Every lookup reads the runway file again; the ends of one code need
+    // not be consecutive. Without the file the airport simply has no ends.
+    std::vector<RunwayEnd> ends;
+    ends.reserve(kMaxRunwayEnds);
+    if (auto reader = TextReader::Open(JoinPath(store.navDataPath, "wpNavAPT.txt"))) {
+        RunwayRecord record;
+        while (ends.size() < kMaxRunwayEnds && ReadRunwayRecord(*reader, record))
+            if (record.icao == icao)
+                ends.push_back(std::move(record.end));
+    }
+
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        store.runwayEndLabels[i] = ends[i].label;
+    store.runwayEndLabelCount = static_cast<int32_t>(ends.size());
+
+    const RunwayGeometry geometry = ComputeRunwayGeometry(ends);
+    std::vector<GeoPoint> outlinePoints;
+    for (const RunwayOutline& outline : geometry.outlines)
+        outlinePoints.insert(outlinePoints.end(), std::begin(outline.corners), std::end(outline.corners));
+    std::vector<GeoPoint> ilsPoints;
+    for (const IlsTriangle& triangle : geometry.ilsTriangles)
+        ilsPoints.insert(ilsPoints.end(), {triangle.apex, triangle.base1, triangle.base2});
+
+    switch (side) {
+    case AirportSide::Departure:
+        store.departureOutlineCount = CopyPoints(store.departureOutlines, outlinePoints);
+        store.departureIlsCount = CopyPoints(store.departureIls, ilsPoints);
+        store.departureGeometryShown = 1;
+        break;
+    case AirportSide::Arrival:
+        store.arrivalOutlineCount = CopyPoints(store.arrivalOutlines, outlinePoints);
+        store.arrivalIlsCount = CopyPoints(store.arrivalIls, ilsPoints);
+        store.arrivalGeometryShown = 1;
+        break;
+    }
+    services.RequestRedraw();
+}
+
+}  // namespace corvane

@@ -1,0 +1,322 @@
+#include "NavDataLoader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "CScan.h"
+#include "Cp949.h"
+#include "ProfileReader.h"
+#include "RunwayCache.h"
+#include "TextReader.h"
+#include "resources/UiTexts.h"
+
+namespace corvane {
+namespace {
+
+// The line-oriented files are read with a 100-byte line buffer; a longer
+// line goes on as the next piece.
+constexpr std::size_t kLineBuffer = 100;
+constexpr std::size_t kIdentificationBuffer = 50;
+
+// wpNavAID.txt, 0-based columns of the fixed-width record.
+constexpr std::size_t kNavaidIdentColumn = 24;  // columns 25-29
+constexpr std::size_t kNavaidIdentWidth = 5;
+constexpr std::size_t kNavaidTypeColumn = 29;  // columns 30-33
+constexpr std::size_t kNavaidTypeWidth = 4;
+constexpr std::size_t kNavaidLatitudeColumn = 33;  // columns 34-43
+constexpr std::size_t kNavaidLatitudeWidth = 10;
+constexpr std::size_t kNavaidLongitudeColumn = 43;  // columns 44-54
+constexpr std::size_t kNavaidLongitudeWidth = 11;
+constexpr std::size_t kNavaidFrequencyColumn = 54;  // columns 55-60
+constexpr std::size_t kNavaidFrequencyWidth = 6;
+
+std::string_view Field(std::string_view line, std::size_t column, std::size_t width)
+{
+    if (column >= line.size())
+        return {};
+    return line.substr(column, width);
+}
+
+std::string_view WithoutLineFeed(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    return line;
+}
+
+// A width-limited word that filled its width and is still followed by a
+// non-blank was longer than the field allows.
+bool WordEndsHere(const CScan& scan)
+{
+    const std::string_view rest = scan.Rest();
+    return rest.empty() || IsCSpace(rest.front());
+}
+
+// The coastline keeps one more decimal than a micro-degree and rounds it:
+// v x 10,000,000 + 4, truncated, then divided by 10 in integers. Both
+// truncations go toward zero, so negative values round differently from
+// positive ones; the stored coastline has always been made this way.
+bool CoastlineMicro(double degrees, int32_t& out)
+{
+    int32_t tenths = 0;
+    if (!TruncateToInt32(degrees * 10'000'000.0 + 4.0, tenths))
+        return false;
+    out = tenths / 10;
+    return true;
+}
+
+// Longitude, latitude, pen.
+bool ParseCoastlineLine(std::string_view line, GeoPoint& point, int32_t& pen)
+{
+    CScan scan(line);
+    double longitude = 0;
+    double latitude = 0;
+    int32_t penValue = 0;
+    if (!scan.Double(longitude) || !scan.Double(latitude) || !scan.Int(penValue))
+        return false;
+    GeoPoint p;
+    if (!CoastlineMicro(longitude, p.x) || !CoastlineMicro(latitude, p.y))
+        return false;
+    point = p;
+    pen = penValue;
+    return true;
+}
+
+// ICAO code (4), latitude, longitude. The code is read as "%4s", so a
+// negative latitude written against a four-letter code ("NZSP-89.98") still
+// parses; a code that goes on with anything else is longer than four
+// characters and the line is not an airport.
+bool ParseAirportLine(std::string_view line, std::string& icao, GeoPoint& position)
+{
+    CScan scan(line);
+    std::string code;
+    if (!scan.Word(code, 4))
+        return false;
+    const std::string_view rest = scan.Rest();
+    if (!rest.empty() && !IsCSpace(rest.front()) && rest.front() != '-' && rest.front() != '+')
+        return false;
+    double latitude = 0;
+    double longitude = 0;
+    if (!scan.Double(latitude) || !scan.Double(longitude))
+        return false;
+    GeoPoint p;
+    if (!DegreesToMicro(longitude, p.x) || !DegreesToMicro(latitude, p.y))
+        return false;
+    icao = std::move(code);
+    position = p;
+    return true;
+}
+
+struct AirwayRecord {
+    std::string airway;
+    int32_t sequence = 0;
+    std::string fix;
+    GeoPoint position;
+};
+
+// Airway name (9), sequence, fix name (6), latitude, longitude.
+bool ParseAirwayLine(std::string_view line, AirwayRecord& record)
+{
+    CScan scan(line);
+    AirwayRecord r;
+    if (!scan.Word(r.airway, 9) || !WordEndsHere(scan))
+        return false;
+    if (!scan.Int(r.sequence))
+        return false;
+    if (!scan.Word(r.fix, 6) || !WordEndsHere(scan))
+        return false;
+    double latitude = 0;
+    double longitude = 0;
+    if (!scan.Double(latitude) || !scan.Double(longitude))
+        return false;
+    if (!DegreesToMicro(longitude, r.position.x) || !DegreesToMicro(latitude, r.position.y))
+        return false;
+    record = std::move(r);
+    return true;
+}
+
+// Reads a line-oriented file piece by piece, skipping comments, and hands
+// every other piece to take(); stops when take() says the table is full.
+template <typename Take>
+void ForEachRecordLine(TextReader& reader, Take take)
+{
+    std::string line;
+    while (reader.GetLine(line, kLineBuffer)) {
+        if (line.front() == ';')
+            continue;
+        if (!take(std::string_view(line)))
+            return;
+    }
+}
+
+void LoadCoastline(NavigationStore& store, TextReader& reader)
+{
+    std::size_t count = 0;
+    ForEachRecordLine(reader, [&](std::string_view line) {
+        if (ParseCoastlineLine(line, store.coastlinePoints[count], store.coastlinePens[count]))
+            ++count;
+        return count < NavigationStore::kCoastlineCapacity;
+    });
+}
+
+void LoadAirports(NavigationStore& store, TextReader& reader)
+{
+    std::size_t count = 0;
+    ForEachRecordLine(reader, [&](std::string_view line) {
+        if (ParseAirportLine(line, store.airportIcaos[count], store.airportPositions[count]))
+            ++count;
+        return count < NavigationStore::kAirportCapacity;
+    });
+}
+
+void LoadAirways(NavigationStore& store, TextReader& reader)
+{
+    std::size_t count = 0;
+    AirwayRecord record;
+    ForEachRecordLine(reader, [&](std::string_view line) {
+        if (ParseAirwayLine(line, record)) {
+            store.airwayNames[count] = std::move(record.airway);
+            store.airwaySequence[count] = record.sequence;
+            store.airwayFixNames[count] = std::move(record.fix);
+            store.airwayFixPositions[count] = record.position;
+            ++count;
+        }
+        return count < NavigationStore::kAirwayCapacity;
+    });
+}
+
+// The navaid file is fixed-width. Each record is taken from its own line by
+// column, so a short line, an over-long one or a long comment cannot shift
+// the records after it.
+void LoadNavaids(NavigationStore& store, TextReader& reader)
+{
+    std::size_t vorCount = 0;
+    std::size_t ndbCount = 0;
+    std::string raw;
+    while (reader.GetLine(raw, SIZE_MAX)) {
+        const std::string_view line = WithoutLineFeed(raw);
+        if (line.empty() || line.front() == ';')
+            continue;
+        const std::string_view type = Field(line, kNavaidTypeColumn, kNavaidTypeWidth);
+        const bool isVor = type == "VORD";
+        const bool isNdb = type == "NDB ";
+        if (!isVor && !isNdb)
+            continue;
+        if ((isVor && vorCount >= NavigationStore::kVorCapacity) ||
+            (isNdb && ndbCount >= NavigationStore::kNdbCapacity))
+            continue;
+
+        CScan latitudeText(Field(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth));
+        CScan longitudeText(Field(line, kNavaidLongitudeColumn, kNavaidLongitudeWidth));
+        double latitude = 0;
+        double longitude = 0;
+        GeoPoint position;
+        if (!latitudeText.Double(latitude) || !longitudeText.Double(longitude) ||
+            !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
+            continue;
+
+        const std::string_view ident = TrimSpace(Field(line, kNavaidIdentColumn, kNavaidIdentWidth));
+        const std::string_view frequency = Field(line, kNavaidFrequencyColumn, kNavaidFrequencyWidth);
+        if (isVor) {
+            store.vorIdents[vorCount] = ident;
+            store.vorPositions[vorCount] = position;
+            store.vorFrequencies[vorCount] = frequency;
+            ++vorCount;
+        } else {
+            store.ndbIdents[ndbCount] = ident;
+            store.ndbPositions[ndbCount] = position;
+            store.ndbFrequencies[ndbCount] = frequency;
+            ++ndbCount;
+        }
+    }
+}
+
+// The working directory is a file-system path (UTF-8 here); the message
+// box takes the legacy code page. Folders read from Corvane.ini are already
+// in it.
+std::string WorkingDirectoryPathForMessage(const std::string& path) { return Utf8ToCp949(path); }
+
+bool EndWithMessage(FrameworkServices& services, const std::string& message)
+{
+    services.ShowMessage(message);
+    services.ExitProcess(kExitStatusFailure);
+    return false;
+}
+
+bool EndForMissingDataFile(FrameworkServices& services, const std::string& pathForMessage)
+{
+    return EndWithMessage(services, pathForMessage + Utf8ToCp949(ui::kDataFileMissingSuffix));
+}
+
+}  // namespace
+
+bool TruncateToInt32(double value, int32_t& out)
+{
+    // Written so that NaN fails both comparisons.
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return false;
+    out = static_cast<int32_t>(value);
+    return true;
+}
+
+bool DegreesToMicro(double degrees, int32_t& out) { return TruncateToInt32(degrees * 1'000'000.0, out); }
+
+std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t bufferSize)
+{
+    return ReadProfileString(JoinPath(navDataPath, "fmc_ident.txt"), "Ident", "NavData",
+                             Utf8ToCp949(ui::kNoIdentification), bufferSize);
+}
+
+bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
+{
+    store.zoom = 1;
+    store.panX = 0;
+    store.panY = 0;
+    store.dragAnchorX = 0;
+    store.dragAnchorY = 0;
+    store.departureOutlineCount = 0;
+    store.departureIlsCount = 0;
+    store.arrivalOutlineCount = 0;
+    store.arrivalIlsCount = 0;
+
+    const std::string workingDirectory = services.WorkingDirectory();
+    const std::string iniPath = JoinPath(workingDirectory, "Corvane.ini");
+    std::error_code ec;
+    if (!std::filesystem::exists(iniPath, ec))
+        return EndWithMessage(services,
+                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
+
+    store.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationStore::kPathCapacity);
+    store.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationStore::kPathCapacity);
+
+    const std::string coastlinePath = JoinPath(workingDirectory, "worldmap.txt");
+    auto coastline = TextReader::Open(coastlinePath);
+    if (!coastline)
+        return EndForMissingDataFile(services, WorkingDirectoryPathForMessage(coastlinePath));
+    LoadCoastline(store, *coastline);
+
+    const std::string airportPath = JoinPath(store.navDataPath, "airports.dat");
+    auto airports = TextReader::Open(airportPath);
+    if (!airports)
+        return EndForMissingDataFile(services, airportPath);
+    LoadAirports(store, *airports);
+
+    const std::string airwayPath = JoinPath(store.navDataPath, "wpNavRTE.txt");
+    auto airways = TextReader::Open(airwayPath);
+    if (!airways)
+        return EndForMissingDataFile(services, airwayPath);
+    LoadAirways(store, *airways);
+
+    const std::string navaidPath = JoinPath(store.navDataPath, "wpNavAID.txt");
+    auto navaids = TextReader::Open(navaidPath);
+    if (!navaids)
+        return EndForMissingDataFile(services, navaidPath);
+    LoadNavaids(store, *navaids);
+
+    const std::string identification = ReadAiracIdentification(store.navDataPath, kIdentificationBuffer);
+    LoadOrRebuildRunwayCache(store, workingDirectory, identification, services);
+    return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "navdata/NavDataLoader.h"
+#include "navdata/NavigationStore.h"
+#include "tests/navdata/NavDataFiles.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/TempDir.h"
+
+namespace corvane {
+namespace {
+
+using testing::NavaidRecordLine;
+
+// A working directory with Corvane.ini naming nav/ and sid/, and every data
+// file present but holding only a comment. Tests overwrite what they need.
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services.workingDirectory = dir.str();
+        navDir = dir.str() + "/nav";
+        dir.Write("Corvane.ini", "[PATH]\r\nNavData=" + navDir + "\r\nSIDSTARS=" + dir.str() + "/sid\r\n");
+        dir.Write("worldmap.txt", "; coastline\n");
+        dir.Write("nav/airports.dat", "; airports\n");
+        dir.Write("nav/wpNavRTE.txt", "; airways\n");
+        dir.Write("nav/wpNavAID.txt", "; navaids\n");
+        dir.Write("nav/wpNavAPT.txt", "; runways\n");
+        dir.Write("nav/fmc_ident.txt", "[Ident]\r\nNavData=AIRAC 2413\r\n");
+    }
+
+    bool Load() { return LoadNavigationData(*store, services); }
+
+    testing::TempDir dir;
+    std::string navDir;
+    testing::FakeServices services;
+    std::unique_ptr<NavigationStore> store = std::make_unique<NavigationStore>();
+};
+
+TEST_F(LoaderTest, CoastlineRoundsTheExtraDecimalAndTruncatesTowardZero)
+{
+    struct Row {
+        const char* line;
+        GeoPoint point;
+        int32_t pen;
+    } rows[] = {
+        {"126.4505166 37.5 1", {126450517, 37500000}, 1},
+        {"126.4505165 37.5 1", {126450516, 37500000}, 1},
+        // The offset of 4 is added before truncating, also below zero.
+        {"-126.4505166 -37.5 0", {-126450516, -37499999}, 0},
+        {"\t1.00000005   -1.00000005 7", {1000000, -999999}, 7},
+        {"+1e1 -2 -3", {10000000, -1999999}, -3},
+    };
+    std::string file = ";first comment\n";
+    for (const Row& row : rows)
+        file += std::string(row.line) + "\r\n;comment between records\r\n";
+    dir.Write("worldmap.txt", file);
+
+    ASSERT_TRUE(Load());
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(store->coastlinePoints[i], rows[i].point) << rows[i].line;
+        EXPECT_EQ(store->coastlinePens[i], rows[i].pen) << rows[i].line;
+    }
+    EXPECT_EQ(store->coastlinePoints[std::size(rows)], GeoPoint{});
+    EXPECT_EQ(store->coastlinePens[std::size(rows)], 0);
+}
+
+TEST_F(LoaderTest, AirportsAreMicroDegreesTruncatedTowardZero)
+{
+    dir.Write("nav/airports.dat",
+              "; ICAO LAT LON\r\n"
+              "RKSS 37.558311 126.790586\r\n"
+              "RKSI 37.469075 126.450517\r\n"
+              "YSSY -33.946111 151.177222\r\n"
+              ";\r\n"
+              "NZSP-89.981978-142.258353\r\n"  // the code ends after four characters
+              "ABCDE 37.0 127.0\r\n"           // code too long: not an airport
+              "ABCD5 37.0 127.0\r\n"           // code too long, even where it looks like a number
+              "XXXX -129.2 -129.2\r\n");
+    ASSERT_TRUE(Load());
+    struct Row {
+        const char* icao;
+        GeoPoint position;
+    } expected[] = {
+        {"RKSS", {126790586, 37558311}}, {"RKSI", {126450517, 37469075}}, {"YSSY", {151177222, -33946111}},
+        {"NZSP", {-142258353, -89981978}}, {"XXXX", {-129199999, -129199999}},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(store->airportIcaos[i], expected[i].icao) << i;
+        EXPECT_EQ(store->airportPositions[i], expected[i].position) << expected[i].icao;
+    }
+    EXPECT_EQ(store->airportIcaos[std::size(expected)], "");
+}
+
+TEST_F(LoaderTest, AirwayRecordsKeepFileOrderAndSkipWhatDoesNotParse)
+{
+    dir.Write("nav/wpNavRTE.txt",
+              "; airways\n"
+              "A1 1 SEL 37.412222 126.928889\n"
+              "A1 3 ABCDE 35.1 129.2\n"
+              "\n"                                  // empty: not a record
+              "garbage\n"                           // does not parse
+              "A1 4 FIX 35.5\n"                     // longitude missing
+              "ABCDEFGHIJ 1 FIX 1.0 2.0\n"          // airway name over 9
+              "A1 5 ABCDEFG 35.1 129.2\n"           // fix name over 6
+              "A1 6 ABCDEF1 35.1 129.2\n"           // fix name over 6, rest looks like numbers
+              "ABCDEFGHI 2 ABCDEF 1.5 -2.5\n"       // both at their limits
+              "; trailing comment\n");
+    ASSERT_TRUE(Load());
+    struct Row {
+        const char* airway;
+        int32_t sequence;
+        const char* fix;
+        GeoPoint position;
+    } expected[] = {
+        {"A1", 1, "SEL", {126928889, 37412222}},
+        {"A1", 3, "ABCDE", {129199999, 35100000}},  // 129.2 x 1,000,000 lies just below 129200000
+        {"ABCDEFGHI", 2, "ABCDEF", {-2500000, 1500000}},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(store->airwayNames[i], expected[i].airway) << i;
+        EXPECT_EQ(store->airwaySequence[i], expected[i].sequence) << i;
+        EXPECT_EQ(store->airwayFixNames[i], expected[i].fix) << i;
+        EXPECT_EQ(store->airwayFixPositions[i], expected[i].position) << i;
+    }
+    EXPECT_EQ(store->airwayNames[3], "");
+    EXPECT_EQ(store->airwaySequence[3], 0);
+    EXPECT_EQ(store->airwayFixPositions[3], GeoPoint{});
+}
+
+// The original reader re-entered the previous line's values whenever a line
+// did not parse; such a line must take no table entry at all.
+TEST_F(LoaderTest, RegressionShortLineDoesNotRepeatThePreviousRecord)
+{
+    dir.Write("worldmap.txt", "126.5 37.5 1\n127.5 36.5\n\n128.0 36.0 0\n");
+    dir.Write("nav/airports.dat", "RKSS 37.558311 126.790586\nRKSI\nRKPC 33.5 126.5\n");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126500000, 37500000}));
+    EXPECT_EQ(store->coastlinePoints[1], (GeoPoint{128000000, 36000000}));
+    EXPECT_EQ(store->coastlinePens[1], 0);
+    EXPECT_EQ(store->coastlinePoints[2], GeoPoint{});
+    EXPECT_EQ(store->airportIcaos[1], "RKPC");
+    EXPECT_EQ(store->airportIcaos[2], "");
+}
+
+TEST_F(LoaderTest, LinesOverNinetyNineCharactersGoOnAsTheNextPiece)
+{
+    // A record padded with blanks: its remainder holds nothing and is passed over.
+    const std::string padded = "126.5 37.5 1" + std::string(120, ' ') + "\n";
+    // A piece boundary inside a line: the remainder is read as a record of its own.
+    std::string split = "1.0 2.0 3";
+    split += std::string(99 - split.size(), ' ');
+    split += "4.0 5.0 6\n";
+    dir.Write("worldmap.txt", padded + split + "7.0 8.0 9\n");
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126500000, 37500000}));
+    EXPECT_EQ(store->coastlinePens[1], 3);
+    EXPECT_EQ(store->coastlinePens[2], 6);
+    EXPECT_EQ(store->coastlinePoints[2], (GeoPoint{4000000, 5000000}));
+    EXPECT_EQ(store->coastlinePens[3], 9);
+    EXPECT_EQ(store->coastlinePoints[4], GeoPoint{});
+}
+
+TEST_F(LoaderTest, NavaidsByTypeWithTrimmedIdentifiersAndFrequenciesAsRead)
+{
+    dir.Write("nav/wpNavAID.txt",
+              ";" + std::string(120, '-') + "\r\n" +  // a comment longer than 80 characters
+              NavaidRecordLine("SEL", "VORD", "37.412222", "126.928889", "113.60", "\r\n") +
+              NavaidRecordLine(" AB", "NDB ", "-33.946111", "151.177222", "  415 ", "\r\n") +
+              NavaidRecordLine("XYZ", "VOR ", "1.0", "2.0", "110.00", "\r\n") +   // VOR without DME: skipped
+              NavaidRecordLine("DM", "DME ", "1.0", "2.0", "110.00", "\r\n") +    // other type: skipped
+              NavaidRecordLine("LOW", "vord", "1.0", "2.0", "110.00", "\r\n") +   // types compare exactly
+              NavaidRecordLine("BAD", "VORD", "", "2.0", "110.00", "\r\n") +      // no latitude: skipped
+              "SHORT LINE              ABC  VORD  37.0\r\n" +                       // cut short: skipped
+              NavaidRecordLine("KAE", "NDB ", "37.0", "127.0", "  300 ").substr(0, 61) +
+              "   trailing columns\r\n" +                                         // over-long: fields stand
+              NavaidRecordLine("LAST", "VORD", "-37.5", "-129.2", "117.00"));      // no CR
+    ASSERT_TRUE(Load());
+
+    EXPECT_EQ(store->vorIdents[0], "SEL");
+    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126928889, 37412222}));
+    EXPECT_EQ(store->vorFrequencies[0], "113.60");
+    EXPECT_EQ(store->vorIdents[1], "LAST");
+    EXPECT_EQ(store->vorPositions[1], (GeoPoint{-129199999, -37500000}));
+    EXPECT_EQ(store->vorFrequencies[1], "117.00");
+    EXPECT_EQ(store->vorIdents[2], "");
+
+    EXPECT_EQ(store->ndbIdents[0], "AB");
+    EXPECT_EQ(store->ndbPositions[0], (GeoPoint{151177222, -33946111}));
+    EXPECT_EQ(store->ndbFrequencies[0], "  415 ");
+    EXPECT_EQ(store->ndbIdents[1], "KAE");
+    EXPECT_EQ(store->ndbFrequencies[1], "  300 ");
+    EXPECT_EQ(store->ndbIdents[2], "");
+}
+
+TEST_F(LoaderTest, EmptyNavaidFileLeavesBothTablesEmpty)
+{
+    dir.Write("nav/wpNavAID.txt", "");
+    ASSERT_TRUE(Load());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(store->vorIdents[i], "");
+        EXPECT_EQ(store->ndbIdents[i], "");
+        EXPECT_EQ(store->vorPositions[i], GeoPoint{});
+        EXPECT_EQ(store->ndbPositions[i], GeoPoint{});
+    }
+}
+
+TEST_F(LoaderTest, ReadsPathsAndResetsTheViewBeforeLoading)
+{
+    store->zoom = 64;
+    store->panX = store->panY = 5;
+    store->dragAnchorX = store->dragAnchorY = 6;
+    store->departureOutlineCount = 8;
+    store->departureIlsCount = 3;
+    store->arrivalOutlineCount = 4;
+    store->arrivalIlsCount = 6;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(store->navDataPath, navDir);
+    EXPECT_EQ(store->sidStarsPath, dir.str() + "/sid");
+    EXPECT_EQ(store->zoom, 1);
+    EXPECT_EQ(store->panX, 0);
+    EXPECT_EQ(store->panY, 0);
+    EXPECT_EQ(store->dragAnchorX, 0);
+    EXPECT_EQ(store->dragAnchorY, 0);
+    EXPECT_EQ(store->departureOutlineCount, 0);
+    EXPECT_EQ(store->departureIlsCount, 0);
+    EXPECT_EQ(store->arrivalOutlineCount, 0);
+    EXPECT_EQ(store->arrivalIlsCount, 0);
+    EXPECT_TRUE(services.exitStatuses.empty());
+    // The runway cache did not exist yet: its own message, then the file.
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], testing::kCacheMissingCp949);
+    EXPECT_EQ(dir.Read("Corvane.dat").size(), 688'050u);
+}
+
+TEST_F(LoaderTest, EachMissingFileEndsTheProgramWithItsMessage)
+{
+    struct Row {
+        const char* file;       // relative to the working directory
+        const char* shownPath;  // as it appears in the message
+        std::string_view suffix;
+    } rows[] = {
+        {"Corvane.ini", "Corvane.ini", testing::kIniMissingSuffixCp949},
+        {"worldmap.txt", "worldmap.txt", testing::kDataFileMissingSuffixCp949},
+        {"nav/airports.dat", "nav/airports.dat", testing::kDataFileMissingSuffixCp949},
+        {"nav/wpNavRTE.txt", "nav/wpNavRTE.txt", testing::kDataFileMissingSuffixCp949},
+        {"nav/wpNavAID.txt", "nav/wpNavAID.txt", testing::kDataFileMissingSuffixCp949},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        SetUp();
+        services.messages.clear();
+        services.exitStatuses.clear();
+        store = std::make_unique<NavigationStore>();
+        dir.Write("worldmap.txt", "126.5 37.5 1\n");
+        dir.Write("nav/airports.dat", "RKSS 37.558311 126.790586\n");
+        dir.Write("nav/wpNavRTE.txt", "A1 1 SEL 37.412222 126.928889\n");
+        std::filesystem::remove(dir.path() / row.file);
+
+        EXPECT_FALSE(Load());
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0], dir.str() + "/" + row.shownPath + std::string(row.suffix));
+        EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "Corvane.dat"));
+        // Loading stopped at the missing file.
+        const std::string file = row.file;
+        EXPECT_EQ(store->coastlinePens[0], file == "Corvane.ini" || file == "worldmap.txt" ? 0 : 1);
+        EXPECT_EQ(store->airportIcaos[0].empty(),
+                  file == "Corvane.ini" || file == "worldmap.txt" || file == "nav/airports.dat");
+        EXPECT_EQ(store->airwayNames[0].empty(), file != "nav/wpNavAID.txt");
+    }
+}
+
+TEST_F(LoaderTest, MissingPathKeysLookInTheRootFolder)
+{
+    dir.Write("Corvane.ini", "[OTHER]\nNavData=" + navDir + "\n");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(store->navDataPath, "");
+    EXPECT_EQ(store->sidStarsPath, "");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], "/airports.dat" + std::string(testing::kDataFileMissingSuffixCp949));
+    EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
+}
+
+TEST_F(LoaderTest, AiracIdentificationWithItsDefaultAndBufferSize)
+{
+    EXPECT_EQ(ReadAiracIdentification(navDir, 50), "AIRAC 2413");
+    EXPECT_EQ(ReadAiracIdentification(navDir, 6), "AIRAC");
+
+    dir.Write("nav/fmc_ident.txt", "[Ident]\nNavData=" + std::string(70, 'x') + "\n");
+    EXPECT_EQ(ReadAiracIdentification(navDir, 50), std::string(49, 'x'));
+    EXPECT_EQ(ReadAiracIdentification(navDir, 80), std::string(70, 'x'));
+
+    dir.Write("nav/fmc_ident.txt", "[Ident]\nOther=1\n");
+    EXPECT_EQ(ReadAiracIdentification(navDir, 50), testing::kNoIdentificationCp949);
+    std::filesystem::remove(dir.path() / "nav/fmc_ident.txt");
+    EXPECT_EQ(ReadAiracIdentification(navDir, 50), testing::kNoIdentificationCp949);
+}
+
+TEST_F(LoaderTest, NumbersReadTheSameUnderAGermanLocale)
+{
+    dir.Write("worldmap.txt", "126.4505166 37.5 1\n");
+    dir.Write("nav/airports.dat", "RKSS 37.558311 126.790586\n");
+    dir.Write("nav/wpNavRTE.txt", "A1 3 ABCDE 35.1 129.2\n");
+    dir.Write("nav/wpNavAID.txt", NavaidRecordLine("SEL", "VORD", "37.412222", "126.928889", "113.60"));
+    dir.Write("nav/wpNavAPT.txt", testing::RunwayRecordLine("RKSS", "14", "L", "37.5", "126.5", "110") +
+                                       testing::RunwayRecordLine("RKSS", "32", "R", "37.4", "126.6", "000"));
+
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    const bool loaded = Load();
+    std::setlocale(LC_ALL, saved.c_str());
+
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126450517, 37500000}));
+    EXPECT_EQ(store->airportPositions[0], (GeoPoint{126790586, 37558311}));
+    EXPECT_EQ(store->airwayFixPositions[0], (GeoPoint{129199999, 35100000}));
+    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126928889, 37412222}));
+    EXPECT_EQ(store->cachedOutlines[0].corners[0], (GeoPoint{126499681, 37499681}));  // the runway file too
+    EXPECT_EQ(store->runwayEndLabels[0], "14L 126500000 , 37500000");
+}
+
+// No table may be filled past its capacity, whatever the file holds.
+TEST_F(LoaderTest, TablesStopAtTheirCapacities)
+{
+    constexpr std::size_t kCoastExtra = 3;
+    std::string coast;
+    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity + kCoastExtra; ++i)
+        coast += std::to_string(1 + i % 100) + " 2 " + std::to_string(i + 1) + "\n";
+    dir.Write("worldmap.txt", coast);
+
+    std::string airports;
+    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity + 2; ++i)
+        airports += "A" + std::to_string(i % 1000) + " 1.0 " + std::to_string(i % 170) + ".5\n";
+    dir.Write("nav/airports.dat", airports);
+
+    std::string airways;
+    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity + 2; ++i)
+        airways += "W1 " + std::to_string(i + 1) + " F 1.0 2.0\n";
+    dir.Write("nav/wpNavRTE.txt", airways);
+
+    std::string navaids;
+    for (std::size_t i = 0; i < NavigationStore::kVorCapacity + 2; ++i)
+        navaids += NavaidRecordLine("V" + std::to_string(i % 10000), "VORD", "1.0", "2.0", "110.00");
+    for (std::size_t i = 0; i < NavigationStore::kNdbCapacity + 2; ++i)
+        navaids += NavaidRecordLine("N" + std::to_string(i % 10000), "NDB ", "1.0", "2.0", "  300 ");
+    dir.Write("nav/wpNavAID.txt", navaids);
+
+    ASSERT_TRUE(Load());
+    const std::size_t lastCoast = NavigationStore::kCoastlineCapacity - 1;
+    EXPECT_EQ(store->coastlinePens[lastCoast], static_cast<int32_t>(lastCoast + 1));
+    EXPECT_EQ(store->coastlinePoints[lastCoast], (GeoPoint{static_cast<int32_t>((1 + lastCoast % 100) * 1000000), 2000000}));
+    // What lies right after the coastline tables is untouched.
+    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{1000000, 2000000}));
+    EXPECT_EQ(store->coastlinePens[0], 1);
+    EXPECT_EQ(store->airwaySequence[0], 1);
+    EXPECT_EQ(store->airwaySequence[NavigationStore::kAirwayCapacity - 1],
+              static_cast<int32_t>(NavigationStore::kAirwayCapacity));
+    EXPECT_EQ(store->airportIcaos[NavigationStore::kAirportCapacity - 1], "A999");
+    EXPECT_EQ(store->airportIcaos[0], "A0");
+    EXPECT_EQ(store->vorIdents[NavigationStore::kVorCapacity - 1], "V3999");
+    EXPECT_EQ(store->ndbIdents[NavigationStore::kNdbCapacity - 1], "N7999");
+    EXPECT_EQ(store->ndbIdents[0], "N0");
+}
+
+}  // namespace
+}  // namespace corvane
