@@ -15,6 +15,32 @@
 #include "resources/ShellTexts.h"
 
 namespace corvane {
+namespace {
+
+// The save dialog: a name typed without an extension gets the one of the
+// file type chosen when the dialog closes, before the overwrite question
+// is asked about it.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* parent, QString completion) : QFileDialog(parent), completion_(std::move(completion))
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::HideNameFilterDetails);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override
+    {
+        setDefaultSuffix(CompletionExtension(selectedNameFilter(), completion_));
+        QFileDialog::accept();
+    }
+
+private:
+    QString completion_;
+};
+
+}  // namespace
 
 QString FromCp949(const std::string& text)
 {
@@ -83,21 +109,10 @@ std::optional<FrameworkServices::SaveChoice> QtFrameworkServices::AskSaveFile(co
     const QStringList nameFilters = QtNameFilters(FromCp949(filter));
     const QString completion = FromCp949(defaultExtension);
 
-    QFileDialog dialog(DialogParent());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    SaveFileDialog dialog(DialogParent(), completion);
     dialog.setNameFilters(nameFilters);
-    if (!nameFilters.isEmpty()) {
+    if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.first());
-        dialog.setDefaultSuffix(CompletionExtension(nameFilters.first(), completion));
-    }
-    // A name typed without an extension gets the chosen type's, before the
-    // overwrite question is asked about it.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, completion](const QString& chosen) {
-        dialog.setDefaultSuffix(CompletionExtension(chosen, completion));
-    });
     dialog.selectFile(FromCp949(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
