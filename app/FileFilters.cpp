@@ -22,6 +22,21 @@ QStringList QtNameFilters(const QString& windowsFilter)
     return filters;
 }
 
+qsizetype NameFilterIndex(const QStringList& filters, const QString& selected)
+{
+    const qsizetype exact = filters.indexOf(selected);
+    if (exact >= 0)
+        return exact;
+    static const QRegularExpression patternList(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        QString description = filters[i];
+        description.remove(patternList);
+        if (description == selected.trimmed())
+            return i;
+    }
+    return -1;
+}
+
 QString CompletionExtension(const QString& qtNameFilter, const QString& defaultExtension)
 {
     static const QRegularExpression patternList(QStringLiteral("\\(([^()]*)\\)\\s*$"));

@@ -11,6 +11,11 @@ namespace corvane {
 // the position in this list, counted from 1.
 QStringList QtNameFilters(const QString& windowsFilter);
 
+// The position of a dialog's selected filter in its filters: the filter
+// itself, or its description alone (as dialogs hiding the patterns report
+// it); -1 when none matches.
+qsizetype NameFilterIndex(const QStringList& filters, const QString& selected);
+
 // The extension a dialog completes a name without one with, for the type
 // chosen: that type's first pattern's extension ("*.RTE" gives "RTE"); for
 // a type without one, the first three characters of the default-extension

@@ -32,7 +32,8 @@ public:
 
     void accept() override
     {
-        setDefaultSuffix(CompletionExtension(selectedNameFilter(), completion_));
+        const qsizetype type = NameFilterIndex(nameFilters(), selectedNameFilter());
+        setDefaultSuffix(CompletionExtension(nameFilters().value(type), completion_));
         QFileDialog::accept();
     }
 
@@ -119,7 +120,7 @@ std::optional<FrameworkServices::SaveChoice> QtFrameworkServices::AskSaveFile(co
 
     const QString path = dialog.selectedFiles().constFirst();
     SaveChoice choice;
-    const qsizetype typeIndex = nameFilters.indexOf(dialog.selectedNameFilter());
+    const qsizetype typeIndex = NameFilterIndex(nameFilters, dialog.selectedNameFilter());
     choice.typeIndex = typeIndex < 0 ? 0 : static_cast<int>(typeIndex) + 1;
     choice.path = InterfacePath(path);
     choice.extension = InterfacePath(FileExtension(path));

@@ -80,11 +80,16 @@ protected:
 
 TEST_F(MapViewTest, CoastlineIsYellowWherePointsProjectAndPiecesAreNotJoined)
 {
-    const QImage image = Frame();
+    // At zoom 1 the window shows about 200 degrees of longitude.
+    CentreOn(100.0, 25.0, 1);
+    QImage image = Frame();
     EXPECT_TRUE(ColourNear(image, PixelOf(126.5, 37.0), kYellow));
     EXPECT_TRUE(ColourNear(image, PixelOf(127.0, 37.5), kYellow));
-    EXPECT_TRUE(ColourNear(image, PixelOf(-25.0, 15.0), kYellow));
     // Between the pieces (pen 0 starts the second one) nothing is drawn.
+    EXPECT_FALSE(ColourNear(image, PixelOf(48.5, 24.0), kYellow));
+    CentreOn(0.0, 0.0, 1);
+    image = Frame();
+    EXPECT_TRUE(ColourNear(image, PixelOf(-25.0, 15.0), kYellow));
     EXPECT_FALSE(ColourNear(image, PixelOf(48.5, 24.0), kYellow));
 }
 
@@ -140,7 +145,7 @@ TEST_F(MapViewTest, RightDragMovesTheMapWithTheMouse)
     EXPECT_EQ(store().dragAnchorX, to.x());
 
     const QImage image = Frame();
-    const QPointF moved = PixelOf(126.5, 37.0);
+    const QPointF moved = PixelOf(-25.0, 15.0);
     EXPECT_TRUE(ColourNear(image, moved, kYellow));
     EXPECT_FALSE(ColourNear(image, moved - QPointF(40, 30), kYellow));
 

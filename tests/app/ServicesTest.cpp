@@ -60,6 +60,11 @@ TEST(FileFiltersTest, CompletionTakesTheTypesExtensionElseTheDefaultTextsFirstTh
     EXPECT_EQ(CompletionExtension(U("FS9 비행계획 PLN파일(*.PLN) (*.PLN)"), defaultText), U("PLN"));
     EXPECT_EQ(CompletionExtension(U("All (*.*)"), defaultText), U("PLN"));
     EXPECT_EQ(CompletionExtension(U("All (*)"), U("txt")), U("txt"));
+    const QStringList filters = QtNameFilters(U("A (*.RTE)|*.RTE|B|*.PLN|"));
+    EXPECT_EQ(NameFilterIndex(filters, U("B (*.PLN)")), 1);
+    EXPECT_EQ(NameFilterIndex(filters, U("A (*.RTE)")), 0) << "the description alone";
+    EXPECT_EQ(NameFilterIndex(filters, U("B")), 1);
+    EXPECT_EQ(NameFilterIndex(filters, U("C")), -1);
     EXPECT_EQ(FileExtension(U("/a/b.c/plan")), QString());
     EXPECT_EQ(FileExtension(U("/x/plan.pln")), U("pln"));
     EXPECT_EQ(FileExtension(U("/x/a.b.RTE")), U("RTE"));
@@ -131,11 +136,10 @@ TEST_F(ServicesTest, SaveDialogOffersTheTypesProposesTheNameAndReportsTypePathAn
             ASSERT_NE(dialog, nullptr);
             filters = dialog->nameFilters();
             proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            EXPECT_EQ(dialog->selectedNameFilter(), filters.value(0));
+            EXPECT_EQ(NameFilterIndex(filters, dialog->selectedNameFilter()), 0);
             if (c.type > 0)
                 dialog->selectNameFilter(filters.value(c.type - 1));
-            if (!c.typed.isEmpty())
-                dialog->selectFile(c.typed);
+            testing::TypeFileName(dialog, c.typed.isEmpty() ? proposed : c.typed);
             static_cast<QDialog*>(dialog)->accept();
         });
         const auto choice = services().AskSaveFile("RKSSRKPC01", filter, completion);
@@ -192,10 +196,10 @@ TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAski
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();
         initialName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-        dialog->selectFile(U("KEEP.PLN"));
+        testing::TypeFileName(dialog, U("KEEP.PLN"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    QTest::keyClick(&shell_->frame(), Qt::Key_O, Qt::ControlModifier);
+    testing::PressKey(&shell_->frame(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
     EXPECT_EQ(initialName, U("RKSS_LFPG"));
     EXPECT_EQ(filters, QStringList{U("PLN파일(*.PLN) (*.PLN)")});
@@ -204,7 +208,7 @@ TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAski
 
     shell_->app->Document().departureId = "RKSS";
     const std::size_t before = shell_->answerer->seen().size();
-    QTest::keyClick(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
+    testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(shell_->answerer->seen().size(), before) << "no dialog once the document has a file";
     const std::string expected = WriteFlightPlan(shell_->app->Document(), shell_->store());
     EXPECT_FALSE(expected.empty());
@@ -214,12 +218,12 @@ TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAski
 TEST_F(ServicesTest, FrameworkSaveAsksForANameOnceThenKeepsIt)
 {
     shell_->answerer->Then(ChooseFile(U("first.RTE")));
-    QTest::keyClick(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
+    testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
     EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store()));
     const std::size_t before = shell_->answerer->seen().size();
     shell_->app->Document().destinationId = "RKPC";
-    QTest::keyClick(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
+    testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(shell_->answerer->seen().size(), before);
     EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store()));
 }

@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -67,9 +70,13 @@ private:
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == current_.data())
+        if (modal == nullptr)
             return;
-        current_ = modal;
+        // A dialog active again after its own question closed is not new.
+        for (const QPointer<QWidget>& done : handled_)
+            if (done.data() == modal)
+                return;
+        handled_.emplace_back(modal);
         Seen seen;
         seen.className = QString::fromLatin1(modal->metaObject()->className());
         seen.title = modal->windowTitle();
@@ -81,12 +88,25 @@ private:
             if (top != modal && top->isVisible() && top->isWindow() && qobject_cast<QMainWindow*>(top))
                 seen.otherWindowVisible = true;
         seen_.push_back(seen);
+        Handler handler = DefaultAnswer;
         if (!handlers_.empty()) {
-            Handler handler = std::move(handlers_.front());
+            handler = std::move(handlers_.front());
             handlers_.pop_front();
-            handler(modal);
-            return;
         }
+        // Answered from a posted call, not from this timer's own call, so
+        // that a window the answer opens is polled (and answered) too.
+        QPointer<QWidget> target = modal;
+        QMetaObject::invokeMethod(
+            this,
+            [handler, target] {
+                if (target != nullptr)
+                    handler(target);
+            },
+            Qt::QueuedConnection);
+    }
+
+    static void DefaultAnswer(QWidget* modal)
+    {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
@@ -96,10 +116,30 @@ private:
     }
 
     QTimer timer_;
-    QPointer<QWidget> current_;
+    std::vector<QPointer<QWidget>> handled_;
     std::deque<Handler> handlers_;
     std::vector<Seen> seen_;
 };
+
+// Runs the event loop for a while, so that it also goes idle (which
+// QTest::qWait alone never does).
+inline void RunEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Types a file name into a file dialog, in the working directory. (Dialogs
+// open where the last one was left, which in a test program is some
+// earlier test's folder.)
+inline void TypeFileName(QFileDialog* dialog, const QString& name)
+{
+    dialog->setDirectory(QDir::currentPath());
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+}
 
 // A file dialog answer: optionally a file type (1-based), then a name.
 inline ModalAnswerer::Handler ChooseFile(QString name, int typeIndex = 0)
@@ -109,7 +149,7 @@ inline ModalAnswerer::Handler ChooseFile(QString name, int typeIndex = 0)
         ASSERT_NE(dialog, nullptr) << "expected a file dialog";
         if (typeIndex > 0)
             dialog->selectNameFilter(dialog->nameFilters().value(typeIndex - 1));
-        dialog->selectFile(name);
+        TypeFileName(dialog, name);
         static_cast<QDialog*>(dialog)->accept();
     };
 }
@@ -120,6 +160,16 @@ inline ModalAnswerer::Handler Cancel()
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
     };
+}
+
+// Presses keys in the frame as the user would: the frame is made the
+// active window first (without a window manager, closing a dialog leaves
+// no window active).
+inline void PressKey(QWidget* frame, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, key, modifiers);
 }
 
 // Framework services that record an exit request instead of ending the
@@ -182,8 +232,13 @@ inline std::unique_ptr<RunningShell> StartShell(bool withIdentification = false)
     shell->services = services.get();
     shell->app = std::make_unique<CCorvaneApp>(std::move(services));
     shell->started = shell->app->InitInstance();
-    if (shell->started)
-        shell->started = QTest::qWaitForWindowExposed(shell->app->MainFrame());
+    if (shell->started) {
+        CMainFrame* frame = shell->app->MainFrame();
+        shell->started = QTest::qWaitForWindowExposed(frame);
+        // Keys reach the frame's accelerators only in the active window.
+        frame->activateWindow();
+        shell->started = shell->started && QTest::qWaitForWindowActive(frame);
+    }
     return shell;
 }
 

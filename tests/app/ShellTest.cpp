@@ -159,7 +159,7 @@ TEST(ShellFrameTest, LayerButtonsStartPressedExceptTheNavaidsAndPrintIsDisabled)
 {
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
-    QTest::qWait(20);  // an idle pass refreshes the buttons
+    testing::RunEventLoop(20);  // an idle pass refreshes the buttons
     for (const int id : {kCmdToggleFixNames, kCmdToggleAirways, kCmdToggleIcaoCodes, kCmdToggleGrid, kCmdToggleRunways}) {
         EXPECT_TRUE(shell->frame().Action(id)->isCheckable()) << id;
         EXPECT_TRUE(shell->frame().Action(id)->isChecked()) << id;
@@ -213,7 +213,7 @@ TEST(ShellFrameTest, AFlagChangedElsewhereShowsOnItsButtonWhenIdle)
     ASSERT_TRUE(shell->started);
     // Any value but 0 shows pressed; the command then makes it 1, then 0.
     shell->store().showVorFrequencies = 2;
-    QTest::qWait(20);
+    testing::RunEventLoop(20);
     EXPECT_TRUE(shell->frame().Action(kCmdToggleVorFrequencies)->isChecked());
     shell->frame().RunCommand(kCmdToggleVorFrequencies);
     EXPECT_EQ(shell->store().showVorFrequencies, 1);
@@ -253,7 +253,7 @@ TEST(ShellFrameTest, HoveringAButtonShowsItsPromptInTheStatusBar)
     ASSERT_TRUE(shell->started);
     QWidget* button = shell->frame().ToolBar()->widgetForAction(shell->frame().Action(kCmdToggleGrid));
     ASSERT_NE(button, nullptr);
-    shell->frame().Action(kCmdToggleGrid)->hover();
+    QTest::mouseMove(button, button->rect().center());
     EXPECT_EQ(shell->frame().statusBar()->currentMessage(), U("위도/경도 선을 표시합니다."));
 }
 
