@@ -10,6 +10,9 @@ corvane_install_packages
 corvane_build "$CORVANE_ROOT/build"
 corvane_build "$CORVANE_ROOT/build-asan" -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_BENCH=OFF
 
+echo "== Sample world layout check"
+python3 "$CORVANE_ROOT/tools/sampledata/check.py" | tail -n 1
+
 echo "== Tests (under a virtual display)"
 (cd "$CORVANE_ROOT/build" &&
     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -124,6 +124,13 @@ bool ParseDouble(std::string_view text, double& out)
     return true;
 }
 
+std::string_view FixedField(std::string_view line, std::size_t column, std::size_t width)
+{
+    if (column >= line.size())
+        return {};
+    return line.substr(column, width);
+}
+
 std::string_view TrimSpace(std::string_view text)
 {
     while (!text.empty() && IsCSpace(text.front()))

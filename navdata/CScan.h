@@ -39,6 +39,10 @@ int32_t LeadingInt(std::string_view text);
 // Parses a whole text as a C-locale decimal number; false when it is not one.
 bool ParseDouble(std::string_view text, double& out);
 
+// Columns [column, column + width) of a fixed-width record (0-based
+// column), cut short or empty where the line is shorter.
+std::string_view FixedField(std::string_view line, std::size_t column, std::size_t width);
+
 // Text with white space removed at both ends.
 std::string_view TrimSpace(std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include "CScan.h"
 #include "Cp949.h"
+#include "MicroDegrees.h"
 #include "ProfileReader.h"
 #include "RunwayCache.h"
 #include "TextReader.h"
@@ -31,13 +32,6 @@ constexpr std::size_t kNavaidLongitudeWidth = 11;
 constexpr std::size_t kNavaidFrequencyColumn = 54;  // columns 55-60
 constexpr std::size_t kNavaidFrequencyWidth = 6;
 
-std::string_view Field(std::string_view line, std::size_t column, std::size_t width)
-{
-    if (column >= line.size())
-        return {};
-    return line.substr(column, width);
-}
-
 std::string_view WithoutLineFeed(std::string_view line)
 {
     if (!line.empty() && line.back() == '\n')
@@ -59,10 +53,10 @@ bool WordEndsHere(const CScan& scan)
 // positive ones; the stored coastline has always been made this way.
 bool CoastlineMicro(double degrees, int32_t& out)
 {
-    int32_t tenths = 0;
-    if (!TruncateToInt32(degrees * 10'000'000.0 + 4.0, tenths))
+    const auto tenths = TruncateToInt32(degrees * 10'000'000.0 + 4.0);
+    if (!tenths)
         return false;
-    out = tenths / 10;
+    out = *tenths / 10;
     return true;
 }
 
@@ -198,7 +192,7 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
         const std::string_view line = WithoutLineFeed(raw);
         if (line.empty() || line.front() == ';')
             continue;
-        const std::string_view type = Field(line, kNavaidTypeColumn, kNavaidTypeWidth);
+        const std::string_view type = FixedField(line, kNavaidTypeColumn, kNavaidTypeWidth);
         const bool isVor = type == "VORD";
         const bool isNdb = type == "NDB ";
         if (!isVor && !isNdb)
@@ -207,8 +201,8 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
             (isNdb && ndbCount >= NavigationStore::kNdbCapacity))
             continue;
 
-        CScan latitudeText(Field(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth));
-        CScan longitudeText(Field(line, kNavaidLongitudeColumn, kNavaidLongitudeWidth));
+        CScan latitudeText(FixedField(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth));
+        CScan longitudeText(FixedField(line, kNavaidLongitudeColumn, kNavaidLongitudeWidth));
         double latitude = 0;
         double longitude = 0;
         GeoPoint position;
@@ -216,8 +210,8 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
             !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
             continue;
 
-        const std::string_view ident = TrimSpace(Field(line, kNavaidIdentColumn, kNavaidIdentWidth));
-        const std::string_view frequency = Field(line, kNavaidFrequencyColumn, kNavaidFrequencyWidth);
+        const std::string_view ident = TrimSpace(FixedField(line, kNavaidIdentColumn, kNavaidIdentWidth));
+        const std::string_view frequency = FixedField(line, kNavaidFrequencyColumn, kNavaidFrequencyWidth);
         if (isVor) {
             store.vorIdents[vorCount] = ident;
             store.vorPositions[vorCount] = position;
@@ -250,17 +244,6 @@ bool EndForMissingDataFile(FrameworkServices& services, const std::string& pathF
 }
 
 }  // namespace
-
-bool TruncateToInt32(double value, int32_t& out)
-{
-    // Written so that NaN fails both comparisons.
-    if (!(value > -2147483649.0 && value < 2147483648.0))
-        return false;
-    out = static_cast<int32_t>(value);
-    return true;
-}
-
-bool DegreesToMicro(double degrees, int32_t& out) { return TruncateToInt32(degrees * 1'000'000.0, out); }
 
 std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t bufferSize)
 {

@@ -27,13 +27,4 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services);
 // the frame title into 80.
 std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t bufferSize);
 
-// Truncation toward zero to int32, refusing NaN and values outside the
-// int32 range (where the plain cast would be undefined).
-bool TruncateToInt32(double value, int32_t& out);
-
-// Degrees to micro-degrees as the navigation files are read: degrees x
-// 1,000,000 in double precision, truncated toward zero. False when the
-// result does not fit.
-bool DegreesToMicro(double degrees, int32_t& out);
-
 }  // namespace corvane

@@ -14,6 +14,7 @@
 
 #include "CScan.h"
 #include "Cp949.h"
+#include "MicroDegrees.h"
 #include "NavDataLoader.h"
 #include "ProfileReader.h"
 #include "resources/UiTexts.h"
@@ -47,17 +48,10 @@ constexpr std::size_t kIlsBlockBytes = 128'000;  // 5,333 triangles of 24 bytes,
 static_assert(NavigationStore::kCachedIlsCapacity * 24 + 8 == kIlsBlockBytes);
 static_assert(kIlsBlockOffset + kIlsBlockBytes == kCacheFileSize);
 
-std::string_view Field(std::string_view line, std::size_t column, std::size_t width)
-{
-    if (column >= line.size())
-        return {};
-    return line.substr(column, width);
-}
-
 bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
 {
-    CScan latitudeText(Field(line, kLatitudeColumn, kLatitudeWidth));
-    CScan longitudeText(Field(line, kLongitudeColumn, kLongitudeWidth));
+    CScan latitudeText(FixedField(line, kLatitudeColumn, kLatitudeWidth));
+    CScan longitudeText(FixedField(line, kLongitudeColumn, kLongitudeWidth));
     double latitude = 0;
     double longitude = 0;
     GeoPoint position;
@@ -65,13 +59,13 @@ bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
         !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
         return false;
 
-    record.icao = Field(line, kIcaoColumn, kIcaoWidth);
+    record.icao = FixedField(line, kIcaoColumn, kIcaoWidth);
     RunwayEnd& end = record.end;
-    end.numberText = Field(line, kNumberColumn, kNumberWidth);
+    end.numberText = FixedField(line, kNumberColumn, kNumberWidth);
     end.number = LeadingInt(end.numberText);
-    end.letter = Field(line, kLetterColumn, 1);
+    end.letter = FixedField(line, kLetterColumn, 1);
     end.position = position;
-    end.ilsFlag = LeadingInt(Field(line, kIlsColumn, kIlsWidth));
+    end.ilsFlag = LeadingInt(FixedField(line, kIlsColumn, kIlsWidth));
     end.label = RunwayEndLabel(end.numberText, end.letter, end.position);
     return true;
 }
@@ -90,10 +84,11 @@ double Quotient(double numerator, double denominator)
 
 bool MakePoint(double x, double y, GeoPoint& out)
 {
-    GeoPoint p;
-    if (!TruncateToInt32(x, p.x) || !TruncateToInt32(y, p.y))
+    const auto px = TruncateToInt32(x);
+    const auto py = TruncateToInt32(y);
+    if (!px || !py)
         return false;
-    out = p;
+    out = GeoPoint{*px, *py};
     return true;
 }
 

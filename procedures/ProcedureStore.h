@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -23,6 +24,17 @@ using Tokens = std::vector<std::string>;
 
 inline constexpr std::size_t kProcedurePoints = 30;
 
+// Degrees to radians as the procedure geometry has always converted them:
+// slightly less than pi/180, which the stored positions reflect.
+inline constexpr double kDegreeFactor = 0.01745328888888889;
+// Micro-degrees per unit of distance of COLOCATED fixes and of
+// distance-from-fix legs (a flat offset, no meridian convergence).
+inline constexpr double kMicroDegreesPerMile = 17038.0;
+// Altitude-terminated legs: micro-degrees of ground per foot before the
+// division by the tangent of the climb angle.
+inline constexpr double kClimbGradientFactor = 2.65;
+inline constexpr double kClimbAngle = 0.1745328888888889;  // ten degree factors
+
 // What TranslateLegs gives for one procedure line: the points up to the
 // first one whose x is 0, and their leg texts.
 struct LegTranslation {
@@ -44,6 +56,8 @@ public:
     static constexpr std::size_t kStarCapacity = 150;
     static constexpr std::size_t kApproachCapacity = 50;
     static constexpr std::size_t kTokenCapacity = 110;  // including "end"
+    // COLOCATED fix lines held until the end of the fix section.
+    static constexpr std::size_t kPendingColocatedCapacity = 150;
 
     using Points = std::array<GeoPoint, kProcedurePoints>;
     using LegLines = std::array<LegLine, kProcedurePoints>;
@@ -76,7 +90,10 @@ public:
                            FrameworkServices& services);
 
     // Enters sidName into the block of every runway that the tokens name
-    // after "RNW" and appends the filled SID indexes to runwaySlots.
+    // after "RNW" and appends the filled SID indexes to runwaySlots. Stops
+    // at a full block (it is skipped) and once runwaySlots holds
+    // kRunwayCapacity indexes. An empty name is a free entry and registers
+    // nothing (a runway line before any SID line of the section).
     void RegisterSidRunways(const Tokens& tokens, const std::string& sidName,
                             std::vector<int>& runwaySlots);
 
@@ -86,6 +103,9 @@ public:
     // Turns the tokens of one procedure line (ending in "end") into points
     // and leg texts. runwayEndLabels are the labels of the current airport.
     // Rules D and I rewrite a "FIX" keyword of the caller's tokens to "xxx".
+    // A point whose position cannot be had (unknown fix, no previous point,
+    // a course line that misses its circle or never meets its course) is
+    // left out; the points that follow move up.
     void TranslateLegs(Tokens& tokens, std::span<const std::string> runwayEndLabels,
                        LegTranslation& out) const;
 };
@@ -93,8 +113,12 @@ public:
 // Labels of the airport looked up last, as the leg translation reads them.
 inline std::span<const std::string> CurrentRunwayEndLabels(const NavigationStore& nav)
 {
-    return std::span<const std::string>(nav.runwayEndLabels.data(),
-                                        static_cast<std::size_t>(nav.runwayEndLabelCount));
+    const int32_t count = nav.runwayEndLabelCount;
+    const std::size_t n = count <= 0 ? 0
+                          : static_cast<std::size_t>(count) > nav.runwayEndLabels.size()
+                              ? nav.runwayEndLabels.size()
+                              : static_cast<std::size_t>(count);
+    return std::span<const std::string>(nav.runwayEndLabels.data(), n);
 }
 
 }  // namespace corvane

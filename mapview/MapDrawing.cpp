@@ -1,0 +1,504 @@
+#include "MapDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "export/Writers.h"
+#include "navdata/CScan.h"
+
+namespace corvane {
+namespace {
+
+constexpr Rgb kAirwayColor{45, 45, 45};
+constexpr Rgb kGridColor{85, 85, 85};
+constexpr Rgb kCoastlineColor{255, 255, 0};
+constexpr Rgb kIcaoColor{86, 206, 255};
+constexpr Rgb kFixNameColor{150, 150, 150};
+constexpr Rgb kNdbColor{255, 0, 0};
+constexpr Rgb kVorColor{160, 0, 255};
+constexpr Rgb kRunwayColor{255, 255, 255};
+constexpr Rgb kIlsColor{0, 255, 0};
+constexpr Rgb kTerminalFixColor{255, 255, 0};
+constexpr Rgb kPathColor{0, 0, 255};
+constexpr Rgb kHoldingColor{25, 200, 255};
+constexpr Rgb kRouteColor{255, 0, 255};
+constexpr Rgb kQueryFirstColor{128, 255, 128};
+constexpr Rgb kQueryBoxColor{0, 0, 0};
+constexpr Rgb kQueryTextColor{255, 255, 255};
+constexpr Rgb kQueryAirwayBoxColor{180, 0, 0};
+// Colour of the queried airway's strip after its u-th change of airway;
+// from the eleventh change on the colour stays.
+constexpr Rgb kQueryRunColors[10] = {
+    {0, 255, 255}, {0, 128, 255},  {255, 128, 255}, {255, 60, 60},   {255, 255, 60},
+    {255, 128, 60}, {0, 128, 0},   {255, 255, 255}, {128, 128, 60}, {128, 60, 0},
+};
+
+constexpr std::string_view kArial = "Arial";
+constexpr std::string_view kGulim = "굴림";
+
+// Consecutive airway fixes farther apart than 29 degrees are not joined:
+// such a line would run across the whole map (the 180-degree meridian).
+constexpr int64_t kAirwayBreakDistance = 29'000'000;
+// How much of the navaid and runway tables the map draws; these are less
+// than the tables hold.
+constexpr std::size_t kNdbDrawLimit = 7'900;
+constexpr std::size_t kOutlinePointLimit = 56'700;
+constexpr std::size_t kIlsPointLimit = 11'600;
+constexpr std::size_t kRouteDrawLimit = 200;
+// A route leg spanning more than 300 degrees of longitude crosses the
+// 180-degree meridian.
+constexpr int64_t kMeridianJump = 300'000'000;
+
+constexpr double kPiApprox = 3.141592;
+constexpr double kDegreesToRadians = 0.01745328888888889;
+
+// One label layer: the font lives exactly as long as the layer.
+class LabelLayer {
+public:
+    LabelLayer(MapPainter& painter, std::string_view face, int height, const std::optional<MapRect>& anchors)
+        : painter_(painter), font_(painter.CreateFont(face, height)), anchors_(anchors)
+    {
+    }
+    ~LabelLayer() { painter_.DestroyFont(font_); }
+    LabelLayer(const LabelLayer&) = delete;
+    LabelLayer& operator=(const LabelLayer&) = delete;
+
+    // Whether a label at this anchor could show at all.
+    bool Visible(float x, float y) const { return !anchors_ || anchors_->Contains(x, y); }
+
+    // An empty text draws nothing either, so the culling pass leaves out
+    // the never-loaded entries of the tables as well.
+    void Draw(float x, float y, std::string_view text)
+    {
+        if (anchors_ && (text.empty() || !anchors_->Contains(x, y)))
+            return;
+        painter_.DrawLabel(font_, x, y, 0.0f, text);
+    }
+
+private:
+    MapPainter& painter_;
+    MapPainter::FontHandle font_;
+    const std::optional<MapRect>& anchors_;
+};
+
+float LabelCoordinate(int64_t value) { return static_cast<float>(value); }
+
+bool On(int32_t flag) { return flag == 1; }
+
+// Straight distance in micro-degrees, truncated to an integer.
+int64_t Distance(GeoPoint a, GeoPoint b)
+{
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    return static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
+}
+
+void DrawAirways(const NavigationStore& store, MapPainter& painter)
+{
+    painter.SetColor(kAirwayColor);
+    painter.Begin(MapPainter::Primitive::LineStrip);
+    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+        const GeoPoint p = store.airwayFixPositions[i];
+        if (i > 0 &&
+            (store.airwaySequence[i] == 1 || Distance(p, store.airwayFixPositions[i - 1]) > kAirwayBreakDistance)) {
+            painter.End();
+            painter.Begin(MapPainter::Primitive::LineStrip);
+        }
+        painter.Vertex(p.x, p.y);
+    }
+    painter.End();
+}
+
+// Grid spacing in thousandths of a degree, coarser as the map shows more.
+int32_t GridSpacing(int32_t zoom)
+{
+    if (zoom < 4)
+        return 30'000;
+    if (zoom < 32)
+        return 60'000;
+    return 90'000;
+}
+
+void DrawGrid(const NavigationStore& store, MapPainter& painter)
+{
+    painter.SetColor(kGridColor);
+    const int64_t step = GridSpacing(store.zoom) / std::max(store.zoom, 1);
+    if (step <= 0)
+        return;
+    for (int64_t m = 0; m * step - 180'000 <= 180'000; ++m) {
+        const double x = static_cast<double>((m * step - 180'000) * 1'000);
+        painter.Begin(MapPainter::Primitive::LineStrip);
+        painter.Vertex(x, -90'000'000);
+        painter.Vertex(x, 90'000'000);
+        painter.End();
+    }
+    // The last parallel is the first one at or beyond +90 degrees: +90
+    // itself when the step divides 180 degrees, one step past it otherwise.
+    for (int64_t m = 0;; ++m) {
+        const int64_t thousandths = m * step - 90'000;
+        const double y = static_cast<double>(thousandths * 1'000);
+        painter.Begin(MapPainter::Primitive::LineStrip);
+        painter.Vertex(-180'000'000, y);
+        painter.Vertex(180'000'000, y);
+        painter.End();
+        if (thousandths >= 90'000)
+            break;
+    }
+}
+
+void DrawCoastline(const NavigationStore& store, MapPainter& painter)
+{
+    painter.SetColor(kCoastlineColor);
+    painter.Begin(MapPainter::Primitive::LineStrip);
+    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity; ++i) {
+        if (i > 0 && store.coastlinePens[i] == 0) {
+            painter.End();
+            painter.Begin(MapPainter::Primitive::LineStrip);
+        }
+        const GeoPoint p = store.coastlinePoints[i];
+        painter.Vertex(p.x, p.y);
+    }
+    painter.End();
+}
+
+void DrawIcaoCodes(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    LabelLayer labels(painter, kArial, 14, anchors);
+    painter.SetColor(kIcaoColor);
+    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i) {
+        const GeoPoint p = store.airportPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.airportIcaos[i]);
+    }
+}
+
+void DrawFixNames(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    LabelLayer labels(painter, kArial, 12, anchors);
+    painter.SetColor(kFixNameColor);
+    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+        const GeoPoint p = store.airwayFixPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.airwayFixNames[i]);
+    }
+}
+
+// A navaid: its "IDENT(FREQ)" label up and right of it, and a polygon
+// round it with a vertex every `stepDegrees` degrees.
+void DrawNavaid(MapPainter& painter, LabelLayer& labels, GeoPoint p, const std::string& ident,
+                const std::string& frequency, int32_t labelOffset, double radius, int stepDegrees,
+                std::string& text)
+{
+    const float lx = LabelCoordinate(static_cast<int64_t>(p.x) + labelOffset);
+    const float ly = LabelCoordinate(static_cast<int64_t>(p.y) + labelOffset);
+    if (labels.Visible(lx, ly)) {
+        text.assign(ident);
+        text += '(';
+        text += frequency;
+        text += ')';
+        labels.Draw(lx, ly, text);
+    }
+    painter.Begin(MapPainter::Primitive::LineLoop);
+    for (int a = 0; a < 360; a += stepDegrees) {
+        const float radians = static_cast<float>(a * kPiApprox / 180);
+        const float x = static_cast<float>(p.x + radius * std::cos(static_cast<double>(radians)));
+        const float y = static_cast<float>(p.y + radius * std::sin(static_cast<double>(radians)));
+        painter.Vertex(x, y);
+    }
+    painter.End();
+}
+
+int NavaidFontHeight(int32_t zoom) { return zoom >= 64 ? 13 : 12; }
+
+void DrawNdbs(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    LabelLayer labels(painter, kArial, NavaidFontHeight(store.zoom), anchors);
+    painter.SetColor(kNdbColor);
+    std::string text;
+    for (std::size_t i = 0; i < kNdbDrawLimit; ++i)
+        DrawNavaid(painter, labels, store.ndbPositions[i], store.ndbIdents[i], store.ndbFrequencies[i], 8'000,
+                   5'000, 30, text);
+}
+
+void DrawVors(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    LabelLayer labels(painter, kArial, NavaidFontHeight(store.zoom), anchors);
+    painter.SetColor(kVorColor);
+    std::string text;
+    for (std::size_t i = 0; i < NavigationStore::kVorCapacity; ++i)
+        DrawNavaid(painter, labels, store.vorPositions[i], store.vorIdents[i], store.vorFrequencies[i], 10'000,
+                   10'000, 60, text);
+}
+
+void DrawLoop(MapPainter& painter, const GeoPoint* points, std::size_t count)
+{
+    painter.Begin(MapPainter::Primitive::LineLoop);
+    for (std::size_t i = 0; i < count; ++i)
+        painter.Vertex(points[i].x, points[i].y);
+    painter.End();
+}
+
+void DrawCachedRunways(const NavigationStore& store, MapPainter& painter)
+{
+    painter.SetColor(kRunwayColor);
+    for (std::size_t o = 0; o < NavigationStore::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
+        const RunwayOutline& outline = store.cachedOutlines[o];
+        if (outline.corners[0].x == 0)
+            break;
+        DrawLoop(painter, outline.corners, 4);
+    }
+    painter.SetColor(kIlsColor);
+    for (std::size_t t = 0; t < NavigationStore::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
+        const IlsTriangle& triangle = store.cachedIlsTriangles[t];
+        if (triangle.apex.x == 0)
+            break;
+        const GeoPoint corners[3] = {triangle.apex, triangle.base1, triangle.base2};
+        DrawLoop(painter, corners, 3);
+    }
+}
+
+// The runways and ILS of the departure or arrival airport, by their counts
+// (never beyond the tables, whatever the counts say).
+template <std::size_t OutlinePoints, std::size_t IlsPoints>
+void DrawAirportGeometry(MapPainter& painter, int32_t outlineCount, const std::array<GeoPoint, OutlinePoints>& outlines,
+                         int32_t ilsCount, const std::array<GeoPoint, IlsPoints>& ils)
+{
+    const auto clamp = [](int32_t count, std::size_t capacity) {
+        return count < 0 ? std::size_t{0} : std::min(static_cast<std::size_t>(count), capacity);
+    };
+    painter.SetColor(kRunwayColor);
+    for (std::size_t i = 0; i < clamp(outlineCount, OutlinePoints) && i + 4 <= OutlinePoints; i += 4)
+        DrawLoop(painter, &outlines[i], 4);
+    painter.SetColor(kIlsColor);
+    for (std::size_t i = 0; i < clamp(ilsCount, IlsPoints) && i + 3 <= IlsPoints; i += 3)
+        DrawLoop(painter, &ils[i], 3);
+}
+
+void DrawTerminalFixNames(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    LabelLayer labels(painter, kGulim, 9, anchors);
+    painter.SetColor(kTerminalFixColor);
+    for (std::size_t i = 0; i < NavigationStore::kTerminalFixCapacity; ++i) {
+        if (store.terminalFixNames[i] == "end")
+            break;
+        const GeoPoint p = store.terminalFixPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.terminalFixNames[i]);
+    }
+}
+
+// The racetrack of a hold ending the approach at `fix`: straight legs of
+// 45,000 and half circles of radius 15,000 micro-degrees, the fix at the
+// inbound end of one straight leg, turning to the right for "R".
+void DrawHolding(MapPainter& painter, GeoPoint fix, std::string_view legLine)
+{
+    // Cut as the route-file writer cuts it: field 5 the inbound course,
+    // field 6 the turn direction, both empty unless the leg is a hold.
+    LegFields fields;
+    SplitLegLine(legLine, fields);
+    const std::string& turn = fields[6];
+    if (turn.empty())
+        return;
+    const int32_t inboundCourse = LeadingInt(fields[5]);
+    const double sideOffset = (turn == "R") ? -15'000 : 15'000;
+
+    painter.PushMatrix();
+    painter.Translate(fix.x, fix.y, 0);
+    // Compass course (clockwise from north) to an angle from the x axis.
+    painter.RotateZ(450.0 - inboundCourse);
+    painter.Translate(-45'000, sideOffset, 0);
+    painter.SetColor(kHoldingColor);
+    painter.Begin(MapPainter::Primitive::LineLoop);
+    const auto firstArcRadians = [](int a) { return static_cast<double>(static_cast<float>(a * kDegreesToRadians)); };
+    for (int a = 90; a <= 270; a += 20)
+        painter.Vertex(15'000 * std::cos(firstArcRadians(a)), 15'000 * std::sin(firstArcRadians(a)));
+    const double x0 = 15'000 * std::cos(firstArcRadians(270));
+    const double y0 = 15'000 * std::sin(firstArcRadians(270));
+    painter.Vertex(x0, y0);
+    painter.Vertex(x0 + 45'000, y0);
+    for (int a = 270; a <= 450; a += 20) {
+        const double radians = static_cast<float>(a * kPiApprox / 180);
+        painter.Vertex(x0 + 45'000 + 15'000 * std::cos(radians), y0 + 15'000 + 15'000 * std::sin(radians));
+    }
+    painter.End();
+    painter.PopMatrix();
+}
+
+void DrawPath(MapPainter& painter, const NavigationStore::Path& path, const std::string* approachLegs)
+{
+    painter.SetColor(kPathColor);
+    painter.SetLineWidth(3);
+    painter.Begin(MapPainter::Primitive::LineStrip);
+    const std::size_t n = PathLength(path);
+    for (std::size_t i = 0; i < n; ++i)
+        painter.Vertex(path[i].x, path[i].y);
+    painter.End();
+    // Without a drawn approach point there is nothing to hold at.
+    if (approachLegs && n > 0)
+        DrawHolding(painter, path[n - 1], approachLegs[n - 1]);
+    painter.SetLineWidth(1);
+}
+
+void DrawRoute(const NavigationStore& store, MapPainter& painter)
+{
+    painter.SetColor(kRouteColor);
+    painter.SetLineWidth(3);
+    painter.Begin(MapPainter::Primitive::LineStrip);
+    for (std::size_t i = 0; i < kRouteDrawLimit; ++i) {
+        const GeoPoint p = store.routePositions[i];
+        if (p.x == 0)
+            break;
+        const GeoPoint next = store.routePositions[i + 1];
+        if (std::llabs(static_cast<int64_t>(p.x) - next.x) > kMeridianJump) {
+            // Across the 180-degree meridian: run on to the next point's
+            // mirror on this side, then start afresh on the other side.
+            painter.Vertex(p.x, p.y);
+            painter.Vertex(-static_cast<double>(next.x), next.y);
+            painter.End();
+            painter.Begin(MapPainter::Primitive::LineStrip);
+        } else {
+            painter.Vertex(p.x, p.y);
+        }
+    }
+    painter.End();
+    painter.SetLineWidth(1);
+}
+
+void DrawQuad(MapPainter& painter, double left, double bottom, double right, double top)
+{
+    // Counter-clockwise: a front face, filled.
+    painter.Begin(MapPainter::Primitive::Quads);
+    painter.Vertex(left, bottom);
+    painter.Vertex(right, bottom);
+    painter.Vertex(right, top);
+    painter.Vertex(left, top);
+    painter.End();
+}
+
+void DrawQueriedAirway(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+{
+    const std::size_t count =
+        std::min({store.queryAirwayNames.size(), store.queryFixNames.size(), store.queryFixPositions.size()});
+    if (count == 0)
+        return;
+    const auto& names = store.queryAirwayNames;
+    const auto& fixes = store.queryFixNames;
+    const auto& positions = store.queryFixPositions;
+    painter.SetLineWidth(2);
+
+    // One strip per airway run, each run in its own colour.
+    std::string current = names[0];
+    painter.SetColor(kQueryFirstColor);
+    painter.Begin(MapPainter::Primitive::LineStrip);
+    std::size_t changes = 0;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (names[j] != current) {
+            painter.End();
+            ++changes;
+            if (changes <= std::size(kQueryRunColors))
+                painter.SetColor(kQueryRunColors[changes - 1]);
+            painter.Begin(MapPainter::Primitive::LineStrip);
+            current = names[j];
+        }
+        painter.Vertex(positions[j].x, positions[j].y);
+    }
+    painter.End();
+
+    // Every fix name on a dark box; every segment within one airway gets
+    // the airway's name on a red box at its midpoint.
+    {
+        LabelLayer fixLabels(painter, kArial, 12, anchors);
+        LabelLayer airwayLabels(painter, kGulim, 11, anchors);
+        const double k = LabelBoxUnit(store.zoom);
+        current = names[0];
+        bool first = true;
+        for (std::size_t j = 0; j < count; ++j) {
+            const double x = positions[j].x;
+            const double y = positions[j].y;
+            painter.SetColor(kQueryBoxColor);
+            DrawQuad(painter, x - 50 * k, y - 50 * k, x + 600 * k, y + 150 * k);
+            painter.SetColor(kQueryTextColor);
+            const float lx = LabelCoordinate(positions[j].x);
+            const float ly = LabelCoordinate(positions[j].y);
+            if (names[j] == current && first) {
+                fixLabels.Draw(lx, ly, fixes[j]);
+            } else if (names[j] == current) {
+                const int64_t ax = positions[j].x;
+                const int64_t ay = positions[j].y;
+                const int64_t bx = positions[j - 1].x;
+                const int64_t by = positions[j - 1].y;
+                const int64_t mx = std::max(ax, bx) - std::llabs(ax - bx) / 2;
+                const int64_t my = std::max(ay, by) - std::llabs(ay - by) / 2;
+                const double boxX = static_cast<double>(mx);
+                const double boxY = static_cast<double>(my) + 8'000;
+                painter.SetColor(kQueryAirwayBoxColor);
+                DrawQuad(painter, boxX - 50 * k, boxY - 50 * k, boxX + 800 * k, boxY + 210 * k);
+                painter.SetColor(kQueryTextColor);
+                airwayLabels.Draw(LabelCoordinate(mx), LabelCoordinate(my + 8'000), names[j]);
+                fixLabels.Draw(lx, ly, fixes[j]);
+            } else {
+                // The jump from one airway to the next gets no airway label.
+                fixLabels.Draw(lx, ly, fixes[j]);
+                current = names[j];
+            }
+            first = false;
+        }
+    }
+    painter.SetLineWidth(1);
+}
+
+}  // namespace
+
+void DrawMap(const NavigationStore& store, const CCorvaneDoc& doc, MapPainter& painter,
+             const std::optional<MapRect>& labelAnchors)
+{
+    painter.Clear();
+    painter.SetBackFacesAsOutlines();
+    painter.Translate(store.panX, store.panY, 0);
+
+    if (On(store.showAirways))
+        DrawAirways(store, painter);
+    if (On(store.showGrid))
+        DrawGrid(store, painter);
+    DrawCoastline(store, painter);
+    if (On(store.showIcaoCodes) && store.zoom >= 4)
+        DrawIcaoCodes(store, painter, labelAnchors);
+    if (On(store.showFixNames) && store.zoom >= 8)
+        DrawFixNames(store, painter, labelAnchors);
+    if (On(store.showNdbFrequencies) && store.zoom >= 8)
+        DrawNdbs(store, painter, labelAnchors);
+    if (On(store.showVorFrequencies) && store.zoom >= 8)
+        DrawVors(store, painter, labelAnchors);
+    if (On(store.showRunways))
+        DrawCachedRunways(store, painter);
+    if (On(store.departureGeometryShown))
+        DrawAirportGeometry(painter, store.departureOutlineCount, store.departureOutlines, store.departureIlsCount,
+                            store.departureIls);
+    if (On(store.arrivalGeometryShown))
+        DrawAirportGeometry(painter, store.arrivalOutlineCount, store.arrivalOutlines, store.arrivalIlsCount,
+                            store.arrivalIls);
+    if ((On(store.departureGeometryShown) || On(store.arrivalGeometryShown)) && store.zoom >= 64)
+        DrawTerminalFixNames(store, painter, labelAnchors);
+
+    if (On(store.showSidPath))
+        DrawPath(painter, store.sidPath, nullptr);
+    if (On(store.showSidTransitionPath))
+        DrawPath(painter, store.sidTransitionPath, nullptr);
+    if (On(store.showApproachPath))
+        DrawPath(painter, store.approachPath, doc.approachLegs.data());
+    if (On(store.showApproachTransitionPath))
+        DrawPath(painter, store.approachTransitionPath, nullptr);
+    if (On(store.showStarPath))
+        DrawPath(painter, store.starPath, nullptr);
+    if (On(store.showStarTransitionPath))
+        DrawPath(painter, store.starTransitionPath, nullptr);
+
+    if (On(store.showRoute))
+        DrawRoute(store, painter);
+    if (On(store.showQueriedAirway))
+        DrawQueriedAirway(store, painter, labelAnchors);
+
+    painter.Flush();
+}
+
+}  // namespace corvane

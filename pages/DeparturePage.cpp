@@ -1,0 +1,158 @@
+#include "DeparturePage.h"
+
+#include "PageText.h"
+#include "TerminalFixes.h"
+#include "navdata/AirportLookup.h"
+#include "navdata/Cp949.h"
+#include "resources/UiTexts.h"
+
+namespace corvane {
+
+DeparturePage::DeparturePage(PageContext context)
+    : procedures(std::make_unique<ProcedureStore>()), ctx_(context)
+{
+}
+
+void DeparturePage::Activate() { icaoText = ctx_.doc.departureId; }
+
+bool DeparturePage::FindAirport()
+{
+    NavigationStore& view = ctx_.view;
+    CCorvaneDoc& doc = ctx_.doc;
+
+    view.sidPath = {};
+    view.sidTransitionPath = {};
+    doc.sidLegs = {};
+    doc.sidTransitionLegs = {};
+
+    UpperCaseAscii(icaoText);
+    doc.departureId = icaoText;
+    runwayList.Clear();  // the SID and transition lists keep their entries
+
+    const auto index = FindAirportIndex(view, icaoText);
+    if (!index) {
+        ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
+        return false;
+    }
+
+    const GeoPoint p = view.airportPositions[*index];
+    doc.departurePoint = p;
+    view.panX = -p.x;
+    view.panY = -p.y;
+    view.zoom = 64;
+    view.departureIcao = icaoText;
+
+    // The lookup writes the runway-end labels the leg translation of the
+    // procedure file reads, so it has to come first.
+    LookUpAirport(view, icaoText, AirportSide::Departure, ctx_.services);
+    procedures->LoadProcedureFile(icaoText, view, ctx_.services);
+
+    const std::size_t runways = ListedEntryCount(procedures->runwayNames, ProcedureStore::kRunwayCapacity);
+    doc.departurePosition = runways > 0 ? procedures->runwayNames[0] : std::string();
+    doc.departureName = procedures->airportTitle.empty() ? icaoText : procedures->airportTitle;
+    for (std::size_t b = 0; b < runways; ++b)
+        runwayList.Add(procedures->runwayNames[b]);
+
+    CopyTerminalFixes(*procedures, view);
+    return true;
+}
+
+std::optional<std::size_t> DeparturePage::SelectedRunwayBlock() const
+{
+    const auto text = runwayList.SelectedText();
+    if (!text)
+        return std::nullopt;
+    const std::size_t runways = ListedEntryCount(procedures->runwayNames, ProcedureStore::kRunwayCapacity);
+    for (std::size_t b = 0; b < runways; ++b)
+        if (procedures->runwayNames[b] == *text)
+            return b;
+    return std::nullopt;
+}
+
+void DeparturePage::SelectRunway(std::size_t position)
+{
+    runwayList.Select(position);
+    sidList.Clear();
+    transitionList.Clear();
+    const auto text = runwayList.SelectedText();
+    if (!text)
+        return;
+    ctx_.doc.departureRunway = *text;
+    const auto block = SelectedRunwayBlock();
+    if (!block)
+        return;
+    const std::size_t first = *block * ProcedureStore::kSidsPerRunway;
+    for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e)
+        if (!procedures->sidNames[e].empty())
+            sidList.Add(procedures->sidNames[e]);
+}
+
+void DeparturePage::SelectSid(std::size_t position)
+{
+    NavigationStore& view = ctx_.view;
+    CCorvaneDoc& doc = ctx_.doc;
+
+    sidList.Select(position);
+    transitionList.Clear();
+    const auto text = sidList.SelectedText();
+    if (!text)
+        return;
+    selectedSidText = *text;
+    doc.sidName = selectedSidText;
+
+    // Every entry of the table: its end marker does not stop this scan.
+    for (const std::string& name : procedures->transitionNames)
+        if (EntryWord(name, 0) == selectedSidText)
+            transitionList.Add(std::string(EntryWord(name, 1)));
+
+    view.sidPath = {};
+    doc.sidLegs = {};
+    // With no runway selected (the SID list outlives a new search) or a
+    // name the block no longer holds there is no entry: nothing is copied.
+    if (const auto block = SelectedRunwayBlock()) {
+        const std::size_t first = *block * ProcedureStore::kSidsPerRunway;
+        for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e) {
+            if (procedures->sidNames[e] != selectedSidText)
+                continue;
+            CopyProcedurePoints(procedures->sidPoints[e], procedures->sidLegLines[e], view.sidPath, doc.sidLegs);
+            break;
+        }
+    }
+
+    view.showSidPath = 1;
+    view.showSidTransitionPath = 0;
+    ctx_.services.RequestRedraw();
+}
+
+void DeparturePage::SelectTransition(std::size_t position)
+{
+    NavigationStore& view = ctx_.view;
+    CCorvaneDoc& doc = ctx_.doc;
+
+    transitionList.Select(position);
+    const auto text = transitionList.SelectedText();
+    if (!text)
+        return;
+    doc.sidTransitionName = *text;
+    const std::string fullName = selectedSidText + " " + *text;
+
+    view.sidTransitionPath = {};
+    doc.sidTransitionLegs = {};
+    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
+        if (procedures->transitionNames[t] != fullName)
+            continue;
+        // The last SID point joins the transition to the SID; without a SID
+        // on the map slot 0 stays (0, 0) and the transition is not drawn.
+        const std::size_t k = PathLength(view.sidPath);
+        if (k > 0 && k < kProcedurePoints)
+            view.sidTransitionPath[0] = view.sidPath[k - 1];
+        CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t], view.sidTransitionPath,
+                            doc.sidTransitionLegs, 1);
+        break;
+    }
+
+    view.showSidTransitionPath = 1;
+    ctx_.services.RequestRedraw();
+}
+
+}  // namespace corvane

@@ -1,0 +1,40 @@
+#include "TerminalFixes.h"
+
+namespace corvane {
+
+std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const std::string& icao)
+{
+    if (icao.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i)
+        if (view.airportIcaos[i] == icao)
+            return i;
+    return std::nullopt;
+}
+
+void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view)
+{
+    static_assert(ProcedureStore::kFixCapacity == NavigationStore::kTerminalFixCapacity);
+    for (std::size_t k = 0; k < NavigationStore::kTerminalFixCapacity; ++k) {
+        if (procedures.fixPositions[k].x == 0) {
+            view.terminalFixNames[k] = "end";
+            view.terminalFixPositions[k] = GeoPoint{};
+            return;
+        }
+        view.terminalFixNames[k] = procedures.fixNames[k];
+        view.terminalFixPositions[k] = procedures.fixPositions[k];
+    }
+}
+
+std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
+                                NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs, std::size_t first)
+{
+    std::size_t j = 0;
+    for (; first + j < kProcedurePoints && points[j].x != 0; ++j) {
+        path[first + j] = points[j];
+        pathLegs[first + j] = legs[j];
+    }
+    return first + j;
+}
+
+}  // namespace corvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "navdata/NavigationStore.h"
+#include "procedures/ProcedureStore.h"
+
+namespace corvane {
+
+// Index of the first of all 15,000 airport entries whose code equals icao;
+// an empty code matches nothing.
+std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const std::string& icao);
+
+// Copies the procedure file's fixes to the map's terminal fix labels, up to
+// the first fix at x 0, where "end" is written.
+void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view);
+
+// Copies a procedure's points and leg texts into a map path and the
+// document's legs from slot `first` on, up to the procedure's first point
+// at x 0 and never past slot 29. Gives the slot after the last one copied.
+std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
+                                NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs,
+                                std::size_t first = 0);
+
+}  // namespace corvane

@@ -1,0 +1,373 @@
+#include "mapview/Picking.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/FakeServices.h"
+
+namespace corvane {
+namespace {
+
+using testing::FakeServices;
+
+// Answers every pixel with one map point, so a test places the click
+// exactly where it wants it relative to the label boxes.
+class FixedMapper : public ScreenMapper {
+public:
+    explicit FixedMapper(GeoPoint p) : p_(p) {}
+    GeoPoint ScreenToMap(int32_t, int32_t) const override { return p_; }
+
+private:
+    GeoPoint p_;
+};
+
+class FakeSheet : public SheetLink {
+public:
+    bool windowExists = true;
+    int activePage = kDeparturePage;
+    struct Call {
+        int page;
+        std::string icao;
+        std::string departureIcaoThen;
+        std::string arrivalIcaoThen;
+    };
+    std::vector<Call> calls;
+    const NavigationStore* store = nullptr;
+
+    bool WindowExists() const override { return windowExists; }
+    int ActivePageIndex() const override { return activePage; }
+    void FindAirportOnPage(int page, const std::string& icao) override
+    {
+        calls.push_back({page, icao, store->departureIcao, store->arrivalIcao});
+    }
+};
+
+void AddAirway(NavigationStore& store, std::size_t first, const std::string& name,
+               const std::vector<std::pair<std::string, GeoPoint>>& fixes)
+{
+    for (std::size_t i = 0; i < fixes.size(); ++i) {
+        store.airwaySequence[first + i] = static_cast<int32_t>(i + 1);
+        store.airwayNames[first + i] = name;
+        store.airwayFixNames[first + i] = fixes[i].first;
+        store.airwayFixPositions[first + i] = fixes[i].second;
+    }
+}
+
+std::vector<std::string> QueryText(const NavigationStore& store)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < store.queryAirwayNames.size(); ++i)
+        out.push_back(store.queryAirwayNames[i] + "/" + store.queryFixNames[i]);
+    return out;
+}
+
+constexpr GeoPoint kSel{127'000'000, 37'000'000};
+
+// Airport RKSS and fix SEL at the same point, on airways A1 and B2.
+std::unique_ptr<NavigationStore> SampleStore(int32_t zoom)
+{
+    auto store = std::make_unique<NavigationStore>();
+    store->zoom = zoom;
+    store->airportIcaos[0] = "RJTT";
+    store->airportPositions[0] = {139'780'000, 35'550'000};
+    store->airportIcaos[1] = "RKSS";
+    store->airportPositions[1] = kSel;
+    AddAirway(*store, 0, "A1", {{"OSN", {127'030'000, 37'090'000}}, {"SEL", kSel}, {"KAE", {128'000'000, 36'000'000}}});
+    AddAirway(*store, 3, "B2", {{"SEL", kSel}, {"GOL", {126'000'000, 36'000'000}}});
+    return store;
+}
+
+TEST(PickingTest, ZoomGatesAirportFromFourAndFixesFromEight)
+{
+    struct Case {
+        int32_t zoom;
+        bool airport;
+        bool fixes;
+    };
+    for (const Case c : {Case{1, false, false}, Case{2, false, false}, Case{4, true, false}, Case{8, true, true},
+                         Case{8'192, true, true}}) {
+        auto store = SampleStore(c.zoom);
+        FakeServices services;
+        const PickResult result = PickAtPoint(*store, services, FixedMapper(kSel), 0, 0);
+        EXPECT_EQ(result.icao, c.airport ? "RKSS" : "") << "zoom " << c.zoom;
+        EXPECT_EQ(result.fixHits, c.fixes ? 2 : 0) << "zoom " << c.zoom;
+        EXPECT_EQ(store->showQueriedAirway, c.fixes ? 1 : 0) << "zoom " << c.zoom;
+        // The map is redrawn whenever the fix pick ran.
+        EXPECT_EQ(services.redrawRequests, c.fixes ? 1 : 0) << "zoom " << c.zoom;
+    }
+}
+
+TEST(PickingTest, LayerFlagsGateTheirPicks)
+{
+    auto store = SampleStore(8);
+    store->showIcaoCodes = 0;
+    store->showFixNames = 2;  // only 1 counts as on
+    FakeServices services;
+    const PickResult result = PickAtPoint(*store, services, FixedMapper(kSel), 0, 0);
+    EXPECT_EQ(result.icao, "");
+    EXPECT_EQ(result.fixHits, 0);
+    EXPECT_TRUE(store->queryAirwayNames.empty());
+    EXPECT_EQ(services.redrawRequests, 0);
+}
+
+// Box edges: from inclusive, to exclusive, in units of k = 8,192 / zoom.
+TEST(PickingTest, LabelBoxesInUnitsOfK)
+{
+    constexpr int32_t k = 1'024;  // zoom 8
+    struct Case {
+        const char* name;
+        int32_t dx, dy;
+        bool airport, fix;
+    };
+    const Case cases[] = {
+        {"anchor", 0, 0, true, true},
+        {"fix left edge", -50 * k, 0, true, true},
+        {"left of fix box", -50 * k - 1, 0, true, false},
+        {"airport left edge", -60 * k, -60 * k, true, false},
+        {"left of airport box", -60 * k - 1, 0, false, false},
+        {"fix right edge", 600 * k - 1, 150 * k - 1, false, true},
+        {"fix right, exclusive", 600 * k, 0, false, false},
+        {"fix top, exclusive", 0, 150 * k, true, false},
+        {"airport top edge", 549 * k, 250 * k - 1, true, false},
+        {"airport top, exclusive", 0, 250 * k, false, false},
+        {"airport right, exclusive", 550 * k, 0, false, true},
+        {"fix bottom edge", 0, -50 * k, true, true},
+        {"below fix box", 0, -50 * k - 1, true, false},
+    };
+    for (const Case& c : cases) {
+        auto store = std::make_unique<NavigationStore>();
+        store->zoom = 8;
+        store->airportIcaos[0] = "RKSS";
+        store->airportPositions[0] = kSel;
+        AddAirway(*store, 0, "A1", {{"SEL", kSel}});
+        FakeServices services;
+        const PickResult result =
+            PickAtPoint(*store, services, FixedMapper({kSel.x + c.dx, kSel.y + c.dy}), 0, 0);
+        EXPECT_EQ(result.icao == "RKSS", c.airport) << c.name;
+        EXPECT_EQ(result.fixHits == 1, c.fix) << c.name;
+    }
+}
+
+TEST(PickingTest, FirstAirportInTheTableWins)
+{
+    auto store = SampleStore(4);
+    store->airportIcaos[7] = "RKSM";
+    store->airportPositions[7] = kSel;
+    store->airportIcaos[0] = "RKSX";
+    store->airportPositions[0] = {kSel.x + 1'000, kSel.y};
+    FakeServices services;
+    EXPECT_EQ(PickAtPoint(*store, services, FixedMapper(kSel), 0, 0).icao, "RKSX");
+}
+
+TEST(PickingTest, SharedFixGivesBothAirwaysInTableOrder)
+{
+    auto store = SampleStore(8);
+    FakeServices services;
+    PickAtPoint(*store, services, FixedMapper(kSel), 0, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"A1/OSN", "A1/SEL", "A1/KAE", "B2/SEL", "B2/GOL"}));
+    ASSERT_EQ(store->queryFixPositions.size(), 5u);
+    EXPECT_EQ(store->queryFixPositions[2], (GeoPoint{128'000'000, 36'000'000}));
+    EXPECT_EQ(store->showQueriedAirway, 1);
+}
+
+TEST(PickingTest, TwoLabelsOfOneAirwayUnderTheClickAppendItTwice)
+{
+    auto store = std::make_unique<NavigationStore>();
+    store->zoom = 8;
+    AddAirway(*store, 10, "W1", {{"AAA", kSel}, {"BBB", {kSel.x + 10'000, kSel.y}}, {"CCC", {130'000'000, 30'000'000}}});
+    FakeServices services;
+    const PickResult result = PickAtPoint(*store, services, FixedMapper({kSel.x + 20'000, kSel.y}), 0, 0);
+    EXPECT_EQ(result.fixHits, 2);
+    EXPECT_EQ(QueryText(*store),
+              (std::vector<std::string>{"W1/AAA", "W1/BBB", "W1/CCC", "W1/AAA", "W1/BBB", "W1/CCC"}));
+}
+
+TEST(PickingTest, NewHitReplacesTheQueryAndAMissKeepsIt)
+{
+    auto store = SampleStore(8);
+    store->queryAirwayNames = {"OLD"};
+    store->queryFixNames = {"FIX"};
+    store->queryFixPositions = {{1, 1}};
+    store->showQueriedAirway = 0;
+    FakeServices services;
+
+    // Empty map: nothing changes, but the map is redrawn.
+    PickAtPoint(*store, services, FixedMapper({-50'000'000, -10'000'000}), 0, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"OLD/FIX"}));
+    EXPECT_EQ(store->showQueriedAirway, 0);
+    EXPECT_EQ(services.redrawRequests, 1);
+
+    PickAtPoint(*store, services, FixedMapper({128'000'000, 36'000'000}), 0, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"A1/OSN", "A1/SEL", "A1/KAE"}));
+    EXPECT_EQ(store->showQueriedAirway, 1);
+}
+
+TEST(PickingTest, LongAirwayRunStopsAt230RecordsPastTheHit)
+{
+    auto store = std::make_unique<NavigationStore>();
+    store->zoom = 8'192;  // k = 1: boxes of a few hundred micro-degrees
+    std::vector<std::pair<std::string, GeoPoint>> fixes;
+    for (int32_t i = 0; i < 300; ++i)
+        fixes.push_back({"F" + std::to_string(i), {1'000'000 + i * 10'000, 1'000'000}});
+    AddAirway(*store, 0, "LONG", fixes);
+    AddAirway(*store, 300, "NEXT", {{"N0", {5'000'000, 5'000'000}}});
+    FakeServices services;
+
+    PickAtPoint(*store, services, FixedMapper({1'000'000, 1'000'000}), 0, 0);
+    ASSERT_EQ(store->queryFixNames.size(), 230u);
+    EXPECT_EQ(store->queryFixNames.back(), "F229");
+
+    // Clicked on its 11th fix: from the airway's first record up to 229
+    // records past the hit.
+    PickAtPoint(*store, services, FixedMapper({1'100'000, 1'000'000}), 0, 0);
+    ASSERT_EQ(store->queryFixNames.size(), 240u);
+    EXPECT_EQ(store->queryFixNames.front(), "F0");
+    EXPECT_EQ(store->queryFixNames.back(), "F239");
+
+    // Near its end the run stops before the next airway.
+    PickAtPoint(*store, services, FixedMapper({1'000'000 + 299 * 10'000, 1'000'000}), 0, 0);
+    ASSERT_EQ(store->queryFixNames.size(), 300u);
+    EXPECT_EQ(store->queryFixNames.back(), "F299");
+}
+
+TEST(PickingTest, RunAtTheEndOfTheTableStopsAtTheLastRecord)
+{
+    auto store = std::make_unique<NavigationStore>();
+    store->zoom = 8'192;
+    std::vector<std::pair<std::string, GeoPoint>> fixes;
+    for (int32_t i = 0; i < 100; ++i)
+        fixes.push_back({"E" + std::to_string(i), {2'000'000 + i * 10'000, 1'000'000}});
+    AddAirway(*store, 98'900, "END", fixes);
+    FakeServices services;
+    PickAtPoint(*store, services, FixedMapper({2'000'000 + 99 * 10'000, 1'000'000}), 0, 0);
+    ASSERT_EQ(store->queryFixNames.size(), 100u);
+    EXPECT_EQ(store->queryFixNames.front(), "E0");
+    EXPECT_EQ(store->queryFixNames.back(), "E99");
+}
+
+TEST(PickingTest, SequenceNumberBeyondTheTableStartStartsTheRunAtRecordZero)
+{
+    auto store = std::make_unique<NavigationStore>();
+    store->zoom = 8;
+    AddAirway(*store, 0, "BAD", {{"X0", {3'000'000, 3'000'000}}, {"X1", kSel}});
+    store->airwaySequence[1] = 50;  // would point 48 records before the table
+    FakeServices services;
+    PickAtPoint(*store, services, FixedMapper(kSel), 0, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"BAD/X0", "BAD/X1"}));
+}
+
+// The airway last in the file is followed by records never loaded
+// (sequence 0): its run ends at its own last record instead of running on
+// into empty entries at (0, 0).
+TEST(PickingTest, LastAirwayRunEndsBeforeTheUnloadedRecords)
+{
+    auto store = SampleStore(8);
+    FakeServices services;
+    PickAtPoint(*store, services, FixedMapper({126'000'000, 36'000'000}), 0, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"B2/SEL", "B2/GOL"}));
+}
+
+// Records never loaded lie at (0, 0) without names: they are no labels.
+TEST(PickingTest, UnloadedRecordsAtTheOriginAreNotPicked)
+{
+    auto store = SampleStore(8);
+    store->queryAirwayNames = {"OLD"};
+    store->queryFixNames = {"FIX"};
+    store->queryFixPositions = {{1, 1}};
+    FakeServices services;
+    const PickResult result = PickAtPoint(*store, services, FixedMapper({0, 0}), 0, 0);
+    EXPECT_EQ(result.fixHits, 0);
+    EXPECT_EQ(QueryText(*store), (std::vector<std::string>{"OLD/FIX"}));
+}
+
+TEST(PickingTest, AirportCodeGoesToTheActiveDepartureOrArrivalPage)
+{
+    struct Case {
+        const char* name;
+        bool sheet;
+        bool window;
+        int page;
+        int calledPage;  // -1: no hand-over
+    };
+    const Case cases[] = {
+        {"departure page", true, true, SheetLink::kDeparturePage, 0},
+        {"arrival page", true, true, SheetLink::kArrivalPage, 1},
+        {"route page", true, true, SheetLink::kRoutePage, -1},
+        {"sheet without window", true, false, SheetLink::kDeparturePage, -1},
+        {"no sheet", false, true, SheetLink::kDeparturePage, -1},
+    };
+    for (const Case& c : cases) {
+        auto store = SampleStore(8);
+        store->departureIcao = "OLDD";
+        store->arrivalIcao = "OLDA";
+        FakeSheet sheet;
+        sheet.store = store.get();
+        sheet.windowExists = c.window;
+        sheet.activePage = c.page;
+        store->selectSheet = c.sheet ? &sheet : nullptr;
+        FakeServices services;
+        const PickResult result = PickAtPoint(*store, services, FixedMapper(kSel), 0, 0);
+
+        // The click on both labels does both things.
+        EXPECT_EQ(result.icao, "RKSS") << c.name;
+        EXPECT_EQ(result.fixHits, 2) << c.name;
+        if (c.calledPage < 0) {
+            EXPECT_TRUE(sheet.calls.empty()) << c.name;
+            EXPECT_EQ(store->departureIcao, "OLDD") << c.name;
+            EXPECT_EQ(store->arrivalIcao, "OLDA") << c.name;
+            continue;
+        }
+        ASSERT_EQ(sheet.calls.size(), 1u) << c.name;
+        EXPECT_EQ(sheet.calls[0].page, c.calledPage) << c.name;
+        EXPECT_EQ(sheet.calls[0].icao, "RKSS") << c.name;
+        // The store holds the code before the page searches it.
+        if (c.calledPage == 0) {
+            EXPECT_EQ(sheet.calls[0].departureIcaoThen, "RKSS");
+            EXPECT_EQ(store->arrivalIcao, "OLDA");
+        } else {
+            EXPECT_EQ(sheet.calls[0].arrivalIcaoThen, "RKSS");
+            EXPECT_EQ(store->departureIcao, "OLDD");
+        }
+    }
+}
+
+TEST(PickingTest, ClickWithoutAnAirportHandsNothingOver)
+{
+    auto store = SampleStore(8);
+    FakeSheet sheet;
+    sheet.store = store.get();
+    store->selectSheet = &sheet;
+    FakeServices services;
+    PickAtPoint(*store, services, FixedMapper({128'000'000, 36'000'000}), 0, 0);
+    EXPECT_TRUE(sheet.calls.empty());
+}
+
+// Through the projection of a real paint: a click a few pixels up and right
+// of a fix name's anchor hits it; a few pixels left and down misses it.
+TEST(PickingTest, ThroughTheViewportTheFixBoxKeepsItsScreenSize)
+{
+    for (int32_t zoom : {8, 64, 1'024}) {
+        auto store = std::make_unique<NavigationStore>();
+        store->zoom = zoom;
+        store->clientWidth = 1000;
+        store->clientHeight = 500;
+        store->panX = -kSel.x;
+        store->panY = -kSel.y;
+        AddAirway(*store, 0, "A1", {{"SEL", kSel}});
+        const Viewport paint = Viewport::FromStore(*store);
+        FakeServices services;
+        // The anchor is at pixel (500, 250); the box reaches about 27
+        // pixels right, 7 up, 2 left and down.
+        EXPECT_EQ(PickAtPoint(*store, services, paint, 526, 244).fixHits, 1) << zoom;
+        EXPECT_EQ(PickAtPoint(*store, services, paint, 528, 250).fixHits, 0) << zoom;
+        EXPECT_EQ(PickAtPoint(*store, services, paint, 500, 242).fixHits, 0) << zoom;
+        EXPECT_EQ(PickAtPoint(*store, services, paint, 497, 250).fixHits, 0) << zoom;
+    }
+}
+
+}  // namespace
+}  // namespace corvane

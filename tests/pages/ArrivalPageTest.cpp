@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "navdata/Cp949.h"
+#include "pages/ArrivalPage.h"
+#include "resources/UiTexts.h"
+
+namespace corvane {
+namespace {
+
+using testing::PageWorld;
+using testing::RunwayEndRecord;
+
+// Approaches ILS15L and VOR33; STARs XYZ1A (ends at BBB, runways 15L and
+// 15R) and XYZ1B (ends at CCC, runway 33); approach transitions BBB and
+// CCC of ILS15L; STAR transition T1 of XYZ1A.
+constexpr const char* kGimhaeProcedures =
+    "// RKPK Test Gimhae)\n"
+    "FIXES\n"
+    "FIX AAA LATLON N 35 00.00 E 128 50.00\n"
+    "FIX BBB LATLON N 35 10.00 E 128 55.00\n"
+    "FIX CCC LATLON N 35 20.00 E 129 00.00\n"
+    "FIX DDD LATLON N 35 15.00 E 128 57.00\n"
+    "FIX EEE LATLON N 34 50.00 E 128 40.00\n"
+    "ENDFIXES\n"
+    "RNWS\n"
+    "RNW 15L\n"
+    "RNW 15R\n"
+    "RNW 33\n"
+    "ENDRNWS\n"
+    "STARS\n"
+    "STAR XYZ1A FIX AAA FIX BBB\n"
+    "RNW 15L RNW 15R\n"
+    "TRANSITION T1 FIX EEE\n"
+    "STAR XYZ1B FIX AAA FIX CCC\n"
+    "RNW 33\n"
+    "ENDSTARS\n"
+    "APPROACHES\n"
+    "APPROACH ILS15L FIX DDD FIX AAA RNW 15L\n"
+    "TRANSITION BBB FIX BBB FIX CCC\n"
+    "TRANSITION CCC FIX CCC\n"
+    "APPROACH VOR33 FIX CCC RNW 33\n"
+    "ENDAPPROACHES\n";
+
+constexpr GeoPoint kGimhae{128'938'000, 35'179'000};
+constexpr GeoPoint kAaa{128'833'333, 35'000'000};
+constexpr GeoPoint kBbb{128'916'666, 35'166'666};
+constexpr GeoPoint kCcc{129'000'000, 35'333'333};
+constexpr GeoPoint kDdd{128'949'999, 35'250'000};  // 57 / 60 + 128 lies just below 128.95
+constexpr GeoPoint kEee{128'666'666, 34'833'333};
+
+class ArrivalPageTest : public ::testing::Test {
+protected:
+    ArrivalPageTest()
+    {
+        world.AddAirport(0, "RKPK", kGimhae);
+        world.AddAirport(1, "RKPC", GeoPoint{126'490'000, 33'510'000});
+        world.WriteRunways(RunwayEndRecord("RKPK", "15", 'L', 35.19, 128.93, "000") +
+                           RunwayEndRecord("RKPK", "33", 'R', 35.16, 128.95, "000"));
+        world.WriteProcedures("RKPK", kGimhaeProcedures);
+    }
+
+    PageWorld world;
+    ArrivalPage page{world.Context()};
+};
+
+TEST_F(ArrivalPageTest, FindListsTheApproachesInFileOrder)
+{
+    page.icaoText = "rkpk";
+    ASSERT_TRUE(page.FindAirport());
+    EXPECT_EQ(world.doc.destinationId, "RKPK");
+    EXPECT_EQ(world.doc.destinationPoint, kGimhae);
+    EXPECT_EQ(world.view->panX, -kGimhae.x);
+    EXPECT_EQ(world.view->panY, -kGimhae.y);
+    EXPECT_EQ(world.view->zoom, 64);
+    EXPECT_EQ(world.view->arrivalIcao, "RKPK");
+    EXPECT_EQ(world.view->arrivalGeometryShown, 1);
+    EXPECT_EQ(world.view->departureGeometryShown, 0);
+    EXPECT_EQ(world.doc.destinationName, "Test Gimhae");  // ")" is dropped from the title
+    EXPECT_EQ(world.doc.departurePosition, "");           // only the departure sets it
+    EXPECT_EQ(page.approachList.Items(), (std::vector<std::string>{"ILS15L", "VOR33"}));
+    EXPECT_EQ(world.view->terminalFixNames[4], "EEE");
+    EXPECT_EQ(world.view->terminalFixNames[5], "end");
+}
+
+TEST_F(ArrivalPageTest, StarsAreFilteredByRunwayAndByApproachTransition)
+{
+    page.icaoText = "RKPK";
+    ASSERT_TRUE(page.FindAirport());
+
+    page.SelectApproach(0);  // ILS15L
+    EXPECT_EQ(page.approachText, "ILS15L");
+    EXPECT_EQ(world.doc.approachName, "ILS15L");
+    EXPECT_EQ(page.approachRunway, "15L");
+    EXPECT_EQ(page.approachTransitionList.Items(), (std::vector<std::string>{"BBB", "CCC"}));
+    EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
+    EXPECT_EQ(world.view->approachPath[0], kDdd);
+    EXPECT_EQ(world.view->approachPath[1], kAaa);
+    EXPECT_EQ(world.doc.approachLegs[0], "DDD");
+    EXPECT_EQ(world.view->approachPath[2].y, 35'190'000);  // threshold 15L
+    EXPECT_EQ(world.doc.approachLegs[2], "RNW");
+    EXPECT_EQ(world.doc.approachLegs[3], "15L");
+    EXPECT_EQ(world.view->showApproachPath, 1);
+
+    page.SelectApproachTransition(0);  // BBB: the STAR that ends at BBB stays
+    EXPECT_EQ(world.doc.approachTransitionName, "BBB");
+    EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
+    const auto& transition = world.view->approachTransitionPath;
+    EXPECT_EQ(transition[0], kBbb);
+    EXPECT_EQ(transition[1], kCcc);
+    EXPECT_EQ(transition[2], kDdd);  // the first approach point joins it
+    EXPECT_EQ(transition[3], GeoPoint{});
+    EXPECT_EQ(world.doc.approachTransitionLegs[1], "CCC");
+    EXPECT_EQ(world.view->showApproachTransitionPath, 1);
+
+    page.SelectApproachTransition(1);  // CCC: XYZ1B ends there but serves 33
+    EXPECT_TRUE(page.starList.Empty());
+    EXPECT_EQ(world.view->approachTransitionPath[0], kCcc);
+    EXPECT_EQ(world.view->approachTransitionPath[1], kDdd);
+}
+
+TEST_F(ArrivalPageTest, StarAndStarTransition)
+{
+    page.icaoText = "RKPK";
+    ASSERT_TRUE(page.FindAirport());
+    page.SelectApproach(0);
+    page.SelectStar(0);  // XYZ1A
+    EXPECT_EQ(page.starText, "XYZ1A");
+    EXPECT_EQ(world.doc.starName, "XYZ1A");
+    EXPECT_EQ(page.starTransitionList.Items(), std::vector<std::string>{"T1"});
+    EXPECT_EQ(world.view->starPath[0], kAaa);
+    EXPECT_EQ(world.view->starPath[1], kBbb);
+    EXPECT_EQ(world.view->starPath[2], GeoPoint{});
+    EXPECT_EQ(world.doc.starLegs[1], "BBB");
+    EXPECT_EQ(world.view->showStarPath, 1);
+    EXPECT_EQ(world.view->showStarTransitionPath, 0);
+
+    page.SelectStarTransition(0);
+    EXPECT_EQ(world.doc.starTransitionName, "T1");
+    EXPECT_EQ(world.view->starTransitionPath[0], kEee);
+    EXPECT_EQ(world.view->starTransitionPath[1], kAaa);  // the first STAR point joins it
+    EXPECT_EQ(world.view->starTransitionPath[2], GeoPoint{});
+    EXPECT_EQ(world.doc.starTransitionLegs[0], "EEE");
+    EXPECT_EQ(world.view->showStarTransitionPath, 1);
+
+    // Choosing an approach hides the STAR and both transitions.
+    page.SelectApproach(1);  // VOR33
+    EXPECT_EQ(page.approachRunway, "33");
+    EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1B"});
+    EXPECT_TRUE(page.approachTransitionList.Empty());
+    EXPECT_TRUE(page.starTransitionList.Empty());
+    EXPECT_EQ(world.view->showApproachPath, 1);
+    EXPECT_EQ(world.view->showStarPath, 0);
+    EXPECT_EQ(world.view->showStarTransitionPath, 0);
+    EXPECT_EQ(world.view->showApproachTransitionPath, 0);
+}
+
+TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
+{
+    page.icaoText = "RKPK";
+    ASSERT_TRUE(page.FindAirport());
+    page.SelectApproach(0);
+    ASSERT_FALSE(page.starList.Empty());
+    // RKPC has no procedure file: the STAR list keeps XYZ1A.
+    page.icaoText = "RKPC";
+    ASSERT_TRUE(page.FindAirport());
+    EXPECT_TRUE(page.approachList.Empty());
+    EXPECT_EQ(world.doc.destinationName, "RKPC");
+    ASSERT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
+    page.SelectStar(0);
+    EXPECT_EQ(world.doc.starName, "XYZ1A");
+    EXPECT_EQ(PathLength(world.view->starPath), 0u);
+    EXPECT_EQ(world.view->showStarPath, 1);
+}
+
+TEST_F(ArrivalPageTest, UnknownCodeShowsTheMessage)
+{
+    page.icaoText = "zzzz";
+    EXPECT_FALSE(page.FindAirport());
+    ASSERT_EQ(world.services.messages.size(), 1u);
+    EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
+    EXPECT_EQ(world.doc.destinationId, "ZZZZ");
+    EXPECT_EQ(world.view->arrivalGeometryShown, 0);
+}
+
+// The selection cases below fill the procedure tables directly.
+class ArrivalSelectionTest : public ::testing::Test {
+protected:
+    ArrivalSelectionTest()
+    {
+        ProcedureStore& p = *page.procedures;
+        p.approachNames[0] = "ILS15L 15L";
+        p.approachNames[1] = "";  // an approach line without runway
+        p.approachNames[2] = "end";
+        p.approachPoints[0][0] = GeoPoint{5'000'000, 6'000'000};
+        p.approachPoints[0][1] = GeoPoint{5'000'001, 6'000'001};
+        p.approachLegLines[0][0] = "FAF";
+        p.transitionNames[0] = "ILS15L FIVE";
+        for (std::size_t j = 0; j < 5; ++j)
+            p.transitionPoints[0][j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitionNames[1] = "ILS15L FULL";
+        for (std::size_t j = 0; j < kProcedurePoints; ++j)
+            p.transitionPoints[1][j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitionNames[2] = "end";
+        p.starNames[0] = "TWICE AAA 15L 15R 15L";
+        p.starNames[1] = "OTHER FIVE 33";
+        p.starNames[2] = "end";
+        page.approachList.Add("ILS15L");
+        page.approachList.Add("");
+    }
+
+    PageWorld world;
+    ArrivalPage page{world.Context()};
+};
+
+TEST_F(ArrivalSelectionTest, FivePointTransitionGetsTheFirstApproachPointAsSixth)
+{
+    page.SelectApproach(0);
+    EXPECT_EQ(page.starList.Items(), (std::vector<std::string>{"TWICE", "TWICE"}));
+    page.SelectApproachTransition(*page.approachTransitionList.Find("FIVE"));
+    const auto& path = world.view->approachTransitionPath;
+    EXPECT_EQ(PathLength(path), 6u);
+    EXPECT_EQ(path[4], (GeoPoint{7'000'004, 8'000'000}));
+    EXPECT_EQ(path[5], world.view->approachPath[0]);
+    EXPECT_EQ(path[5], (GeoPoint{5'000'000, 6'000'000}));
+    // OTHER ends at FIVE but serves 33 only.
+    EXPECT_TRUE(page.starList.Empty());
+}
+
+TEST_F(ArrivalSelectionTest, ThirtyPointTransitionGetsNoJoiningPoint)
+{
+    page.SelectApproach(0);
+    page.SelectApproachTransition(*page.approachTransitionList.Find("FULL"));
+    const auto& path = world.view->approachTransitionPath;
+    EXPECT_EQ(PathLength(path), 30u);
+    EXPECT_EQ(path[29], (GeoPoint{9'000'029, 8'000'000}));
+}
+
+TEST_F(ArrivalSelectionTest, ApproachWithoutRunwayIsAnEmptyLine)
+{
+    page.SelectApproach(1);
+    EXPECT_EQ(page.approachText, "");
+    EXPECT_EQ(page.approachRunway, "");
+    EXPECT_TRUE(page.starList.Empty());
+    EXPECT_TRUE(page.approachTransitionList.Empty());
+    EXPECT_EQ(world.view->showApproachPath, 1);
+}
+
+TEST_F(ArrivalSelectionTest, ActivationTakesTheCodeFromTheDocument)
+{
+    world.doc.destinationId = "RKPK";
+    page.Activate();
+    EXPECT_EQ(page.icaoText, "RKPK");
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PageFixture.h"
+#include "navdata/Cp949.h"
+#include "pages/DeparturePage.h"
+#include "resources/UiTexts.h"
+
+namespace corvane {
+namespace {
+
+using testing::PageWorld;
+using testing::RunwayEndRecord;
+
+// Runway 33 is listed before 15 in the procedure file, so it owns SID
+// block 0; the transitions of NOLKA1 come as T2, then T1.
+constexpr const char* kIncheonProcedures =
+    "// RKSI Test Incheon\n"
+    "FIXES\n"
+    "FIX DOKAN LATLON N 37 30.00 E 126 20.00\n"
+    "FIX NOLKA LATLON N 37 40.00 E 126 10.00\n"
+    "FIX TOBUL LATLON N 37 20.00 E 126 50.00\n"
+    "FIX PIPOS LATLON N 37 50.00 E 126 00.00\n"
+    "ENDFIXES\n"
+    "RNWS\n"
+    "RNW 33\n"
+    "RNW 15\n"
+    "ENDRNWS\n"
+    "SIDS\n"
+    "SID NOLKA1 RNW 33 FIX DOKAN FIX NOLKA\n"
+    "TRANSITION T2 FIX PIPOS\n"
+    "TRANSITION T1 FIX PIPOS FIX DOKAN\n"
+    "SID TOBUL1 RNW 33 FIX TOBUL\n"
+    "SID DOKAN1 RNW 33 FIX DOKAN\n"
+    "SID NOLKA2 RNW 15 FIX NOLKA\n"
+    "ENDSIDS\n"
+    "APPROACHES\n"
+    "ENDAPPROACHES\n";
+
+constexpr GeoPoint kIncheon{126'450'000, 37'460'000};
+constexpr GeoPoint kThreshold15{126'430'000, 37'480'000};
+constexpr GeoPoint kThreshold33{126'460'000, 37'440'000};
+constexpr GeoPoint kDokan{126'333'333, 37'500'000};
+constexpr GeoPoint kNolka{126'166'666, 37'666'666};
+constexpr GeoPoint kPipos{126'000'000, 37'833'333};
+
+class DeparturePageTest : public ::testing::Test {
+protected:
+    DeparturePageTest()
+    {
+        world.AddAirport(3, "RKSS", GeoPoint{126'790'000, 37'550'000});
+        world.AddAirport(14'999, "RKSI", kIncheon);  // the last entry is searched too
+        world.WriteRunways(RunwayEndRecord("RKSS", "14", 'L', 37.56, 126.8, "000") +
+                           RunwayEndRecord("RKSI", "15", ' ', 37.48, 126.43, "000") +
+                           RunwayEndRecord("RKSI", "33", ' ', 37.44, 126.46, "110"));
+        world.WriteProcedures("RKSI", kIncheonProcedures);
+    }
+
+    PageWorld world;
+    DeparturePage page{world.Context()};
+};
+
+TEST_F(DeparturePageTest, LowerCaseCodeFindsTheAirportAndListsItsRunwaysSorted)
+{
+    page.icaoText = "rksi";
+    ASSERT_TRUE(page.FindAirport());
+    EXPECT_EQ(page.icaoText, "RKSI");
+    EXPECT_EQ(world.doc.departureId, "RKSI");
+    EXPECT_EQ(world.doc.departurePoint, kIncheon);
+    EXPECT_EQ(world.view->panX, -kIncheon.x);
+    EXPECT_EQ(world.view->panY, -kIncheon.y);
+    EXPECT_EQ(world.view->zoom, 64);
+    EXPECT_EQ(world.view->departureIcao, "RKSI");
+    EXPECT_EQ(world.view->departureGeometryShown, 1);
+    EXPECT_EQ(world.view->departureOutlineCount, 4);
+    EXPECT_GE(world.services.redrawRequests, 1);
+    EXPECT_TRUE(world.services.messages.empty());
+    // The first runway of the file, not of the sorted list.
+    EXPECT_EQ(world.doc.departurePosition, "33");
+    EXPECT_EQ(world.doc.departureName, "Test Incheon");
+    EXPECT_EQ(page.runwayList.Items(), (std::vector<std::string>{"15", "33"}));
+
+    EXPECT_EQ(world.view->terminalFixNames[0], "DOKAN");
+    EXPECT_EQ(world.view->terminalFixPositions[0], kDokan);
+    EXPECT_EQ(world.view->terminalFixNames[3], "PIPOS");
+    EXPECT_EQ(world.view->terminalFixPositions[3], kPipos);
+    EXPECT_EQ(world.view->terminalFixNames[4], "end");
+    EXPECT_EQ(world.view->terminalFixPositions[4], GeoPoint{});
+}
+
+TEST_F(DeparturePageTest, RunwaySidAndTransitionAreResolvedByTheirTexts)
+{
+    page.icaoText = "RKSI";
+    ASSERT_TRUE(page.FindAirport());
+
+    page.SelectRunway(1);  // "33", the file's first runway: block 0
+    EXPECT_EQ(world.doc.departureRunway, "33");
+    EXPECT_EQ(page.sidList.Items(), (std::vector<std::string>{"DOKAN1", "NOLKA1", "TOBUL1"}));
+    EXPECT_TRUE(page.transitionList.Empty());
+
+    const int redraws = world.services.redrawRequests;
+    page.SelectSid(1);  // "NOLKA1"
+    EXPECT_EQ(page.selectedSidText, "NOLKA1");
+    EXPECT_EQ(world.doc.sidName, "NOLKA1");
+    EXPECT_EQ(page.transitionList.Items(), (std::vector<std::string>{"T1", "T2"}));
+    const auto& sid = world.view->sidPath;
+    EXPECT_EQ(sid[0], kThreshold33);
+    EXPECT_EQ(sid[1], kThreshold15);
+    EXPECT_EQ(sid[2], kDokan);
+    EXPECT_EQ(sid[3], kNolka);
+    EXPECT_EQ(sid[4], GeoPoint{});
+    EXPECT_EQ(world.doc.sidLegs[0], "RNW");
+    EXPECT_EQ(world.doc.sidLegs[1], "33");
+    EXPECT_EQ(world.doc.sidLegs[3], "NOLKA");
+    EXPECT_EQ(world.view->showSidPath, 1);
+    EXPECT_EQ(world.view->showSidTransitionPath, 0);
+    EXPECT_EQ(world.services.redrawRequests, redraws + 1);
+
+    page.SelectTransition(0);  // "T1"
+    EXPECT_EQ(world.doc.sidTransitionName, "T1");
+    const auto& transition = world.view->sidTransitionPath;
+    EXPECT_EQ(transition[0], kNolka);  // the last SID point joins it
+    EXPECT_EQ(transition[1], kPipos);
+    EXPECT_EQ(transition[2], kDokan);
+    EXPECT_EQ(transition[3], GeoPoint{});
+    EXPECT_EQ(world.doc.sidTransitionLegs[0], "");
+    EXPECT_EQ(world.doc.sidTransitionLegs[1], "PIPOS");
+    EXPECT_EQ(world.doc.sidTransitionLegs[2], "DOKAN");
+    EXPECT_EQ(world.view->showSidTransitionPath, 1);
+
+    // Another runway lists its SIDs but leaves the shown SID on the map.
+    page.SelectRunway(0);  // "15": block 1
+    EXPECT_EQ(world.doc.departureRunway, "15");
+    EXPECT_EQ(page.sidList.Items(), std::vector<std::string>{"NOLKA2"});
+    EXPECT_TRUE(page.transitionList.Empty());
+    EXPECT_EQ(world.view->sidPath[3], kNolka);
+    EXPECT_EQ(world.view->sidTransitionPath[1], kPipos);
+}
+
+TEST_F(DeparturePageTest, UnknownOrEmptyCodeShowsTheMessageAfterClearingThePlan)
+{
+    page.icaoText = "RKSI";
+    ASSERT_TRUE(page.FindAirport());
+    page.SelectRunway(1);
+    page.SelectSid(1);
+    ASSERT_NE(world.view->sidPath[0], GeoPoint{});
+
+    page.icaoText = "rkzz";
+    EXPECT_FALSE(page.FindAirport());
+    ASSERT_EQ(world.services.messages.size(), 1u);
+    EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
+    EXPECT_EQ(world.doc.departureId, "RKZZ");
+    EXPECT_EQ(world.view->sidPath[0], GeoPoint{});
+    EXPECT_EQ(world.doc.sidLegs[0], "");
+    EXPECT_TRUE(page.runwayList.Empty());
+    EXPECT_FALSE(page.sidList.Empty());  // the SID list keeps its entries
+    // The view is left where the first search put it.
+    EXPECT_EQ(world.view->panX, -kIncheon.x);
+    EXPECT_EQ(world.view->departureIcao, "RKSI");
+    EXPECT_EQ(world.doc.departurePoint, kIncheon);
+
+    page.icaoText = "";
+    EXPECT_FALSE(page.FindAirport());
+    EXPECT_EQ(world.services.messages.size(), 2u);
+    EXPECT_EQ(world.doc.departureId, "");
+}
+
+TEST_F(DeparturePageTest, MissingProcedureFileLeavesTheRunwayListEmpty)
+{
+    world.AddAirport(5, "RKSS", GeoPoint{126'790'000, 37'550'000});
+    page.icaoText = "RKSS";
+    ASSERT_TRUE(page.FindAirport());
+    ASSERT_EQ(world.services.messages.size(), 1u);
+    EXPECT_EQ(world.services.messages[0], "RKSS" + Utf8ToCp949(ui::kProcedureFileMissingSuffix));
+    EXPECT_TRUE(page.runwayList.Empty());
+    EXPECT_EQ(world.doc.departurePosition, "");
+    EXPECT_EQ(world.doc.departureName, "RKSS");
+    EXPECT_EQ(world.view->terminalFixNames[0], "end");
+}
+
+TEST_F(DeparturePageTest, SidSelectedWithoutARunwayCopiesNothing)
+{
+    page.icaoText = "RKSI";
+    ASSERT_TRUE(page.FindAirport());
+    page.SelectRunway(1);
+    page.SelectSid(1);
+    // A new search empties the runway list but not the SID list.
+    ASSERT_TRUE(page.FindAirport());
+    ASSERT_FALSE(page.sidList.Empty());
+    page.SelectSid(2);  // "TOBUL1"
+    EXPECT_EQ(world.doc.sidName, "TOBUL1");
+    EXPECT_EQ(world.view->sidPath[0], GeoPoint{});
+    EXPECT_EQ(world.doc.sidLegs[0], "");
+    EXPECT_EQ(world.view->showSidPath, 1);
+}
+
+// The selection cases below fill the procedure tables directly.
+class DepartureSelectionTest : public ::testing::Test {
+protected:
+    DepartureSelectionTest()
+    {
+        ProcedureStore& p = *page.procedures;
+        p.runwayNames[0] = "15";
+        p.runwayNames[1] = "end";
+        p.sidNames[0] = "S1";
+        for (std::size_t j = 0; j < 4; ++j) {
+            p.sidPoints[0][j] = GeoPoint{1'000'000 + static_cast<int32_t>(j), 2'000'000};
+            p.sidLegLines[0][j] = "SID" + std::to_string(j);
+        }
+        p.transitionNames[0] = "S1 T1";
+        p.transitionNames[1] = "S1 LONG";
+        for (std::size_t j = 0; j < kProcedurePoints; ++j) {
+            p.transitionPoints[1][j] = GeoPoint{3'000'000 + static_cast<int32_t>(j), 4'000'000};
+            p.transitionLegLines[1][j] = "P" + std::to_string(j);
+        }
+        p.transitionNames[2] = "end";
+        page.runwayList.Add("15");
+    }
+
+    PageWorld world;
+    DeparturePage page{world.Context()};
+};
+
+TEST_F(DepartureSelectionTest, TransitionOf30PointsKeepsItsFirst29AfterTheJoin)
+{
+    page.SelectRunway(0);
+    page.SelectSid(0);
+    ASSERT_EQ(page.transitionList.Items(), (std::vector<std::string>{"LONG", "T1"}));
+    page.SelectTransition(0);
+    const auto& path = world.view->sidTransitionPath;
+    EXPECT_EQ(path[0], (GeoPoint{1'000'003, 2'000'000}));
+    for (std::size_t j = 1; j < kProcedurePoints; ++j) {
+        EXPECT_EQ(path[j], (GeoPoint{3'000'000 + static_cast<int32_t>(j - 1), 4'000'000})) << j;
+        EXPECT_EQ(world.doc.sidTransitionLegs[j], "P" + std::to_string(j - 1)) << j;
+    }
+}
+
+TEST_F(DepartureSelectionTest, UnmatchedTransitionStillShowsAnEmptyPath)
+{
+    page.SelectRunway(0);
+    page.SelectSid(0);
+    page.SelectTransition(1);  // "T1"
+    ASSERT_NE(world.view->sidTransitionPath[0], GeoPoint{});
+    // "T1" holds no points at all: only the joining point.
+    EXPECT_EQ(world.view->sidTransitionPath[1], GeoPoint{});
+
+    page.transitionList.Add("GONE");  // listed from a store that no longer holds it
+    page.SelectTransition(*page.transitionList.Find("GONE"));
+    EXPECT_EQ(world.doc.sidTransitionName, "GONE");
+    EXPECT_EQ(PathLength(world.view->sidTransitionPath), 0u);
+    EXPECT_EQ(world.view->showSidTransitionPath, 1);
+}
+
+TEST_F(DepartureSelectionTest, TransitionWithoutSidOnTheMapKeepsSlotZeroEmpty)
+{
+    page.selectedSidText = "S1";
+    page.transitionList.Add("LONG");
+    page.SelectTransition(0);
+    EXPECT_EQ(world.view->sidTransitionPath[0], GeoPoint{});
+    EXPECT_EQ(world.view->sidTransitionPath[1], (GeoPoint{3'000'000, 4'000'000}));
+}
+
+TEST_F(DepartureSelectionTest, ActivationTakesTheCodeFromTheDocument)
+{
+    world.doc.departureId = "RKPC";
+    page.Activate();
+    EXPECT_EQ(page.icaoText, "RKPC");
+}
+
+}  // namespace
+}  // namespace corvane

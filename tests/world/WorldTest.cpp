@@ -1,0 +1,160 @@
+// The bundled sample world, loaded whole the way the program loads it at
+// start-up: its files must stay readable by the loaders, in their exact
+// layouts.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "navdata/Cp949.h"
+#include "navdata/RunwayCache.h"
+#include "pages/RouteExpansion.h"
+#include "resources/UiTexts.h"
+#include "tests/world/SampleWorld.h"
+
+namespace corvane::world_test {
+namespace {
+
+TEST_F(SampleWorld, FirstStartBuildsTheRunwayCacheAndTheSecondUsesIt)
+{
+    EXPECT_TRUE(services->exitStatuses.empty());
+    ASSERT_EQ(firstLoadMessages.size(), 1u);
+    EXPECT_EQ(firstLoadMessages[0], Utf8ToCp949(ui::kCacheMissing));
+
+    const std::string cache = world->Read("Corvane.dat");
+    ASSERT_EQ(cache.size(), kCacheFileSize);
+    EXPECT_EQ(std::string(cache.c_str()), kIdentification);
+
+    testing::FakeServices again;
+    again.workingDirectory = world->str();
+    auto second = std::make_unique<NavigationStore>();
+    ASSERT_TRUE(LoadNavigationData(*second, again));
+    EXPECT_TRUE(again.messages.empty()) << again.messages.front();
+    EXPECT_TRUE(second->cachedOutlines == store->cachedOutlines);
+    EXPECT_TRUE(second->cachedIlsTriangles == store->cachedIlsTriangles);
+}
+
+TEST_F(SampleWorld, IdentificationMarksTheDataAsSample)
+{
+    EXPECT_EQ(ReadAiracIdentification(store->navDataPath, 50), kIdentification);
+    EXPECT_EQ(store->navDataPath, "NavData");
+    EXPECT_EQ(store->sidStarsPath, "SIDSTARS");
+}
+
+TEST_F(SampleWorld, CoastlineHoldsEveryRing)
+{
+    std::size_t rings = 0;
+    for (std::size_t i = 0; i < kCoastlinePoints; ++i) {
+        if (store->coastlinePens[i] == 0)
+            ++rings;
+        ASSERT_NE(store->coastlinePoints[i].x, 0) << "point " << i;
+        ASSERT_LE(std::abs(store->coastlinePoints[i].x), 180'000'000);
+        ASSERT_LE(std::abs(store->coastlinePoints[i].y), 90'000'000);
+    }
+    EXPECT_EQ(store->coastlinePens[0], 0);
+    EXPECT_EQ(rings, kCoastlineRings);
+    EXPECT_EQ(store->coastlinePoints[kCoastlinePoints], (GeoPoint{0, 0}));
+}
+
+TEST_F(SampleWorld, TablesHoldEveryRecord)
+{
+    EXPECT_EQ(CountWhile(store->airportIcaos, [](const std::string& s) { return !s.empty(); }), kAirports);
+    EXPECT_EQ(CountWhile(store->airwayNames, [](const std::string& s) { return !s.empty(); }), kAirwayRecords);
+    EXPECT_EQ(CountWhile(store->vorIdents, [](const std::string& s) { return !s.empty(); }), kVors);
+    EXPECT_EQ(CountWhile(store->ndbIdents, [](const std::string& s) { return !s.empty(); }), kNdbs);
+
+    // The reference points of the two Seoul airports, to the micro-degree.
+    EXPECT_EQ(store->airportPositions[AirportIndex("RKSI")], (GeoPoint{126450517, 37469075}));
+    EXPECT_EQ(store->airportPositions[AirportIndex("RKSS")], (GeoPoint{126790586, 37558311}));
+
+    EXPECT_EQ(store->vorIdents[0], "NCN");
+    EXPECT_EQ(store->vorFrequencies[0], "113.60");
+    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126437500, 37500000}));
+    // Two-letter NDB identifiers lose the blanks of their five columns; the
+    // DME records between the VORs and the NDBs take no entry.
+    EXPECT_EQ(store->ndbIdents[0], "SI");
+    EXPECT_EQ(store->ndbFrequencies[0], "318.00");
+    EXPECT_EQ(store->ndbIdents[kNdbs - 1], "CT");
+    for (const char* dme : {"ISI", "ITT"}) {
+        EXPECT_EQ(std::count(store->vorIdents.begin(), store->vorIdents.end(), dme), 0) << dme;
+        EXPECT_EQ(std::count(store->ndbIdents.begin(), store->ndbIdents.end(), dme), 0) << dme;
+    }
+}
+
+TEST_F(SampleWorld, AirwaysRunFromSequenceOneAndCrossAtSharedFixes)
+{
+    std::map<std::string, int32_t> last;
+    for (std::size_t r = 0; r < kAirwayRecords; ++r) {
+        const std::string& name = store->airwayNames[r];
+        const bool starts = r == 0 || store->airwayNames[r - 1] != name;
+        if (starts) {
+            EXPECT_FALSE(last.contains(name)) << name << " is stored in two runs";
+            EXPECT_EQ(store->airwaySequence[r], 1) << name;
+        } else {
+            EXPECT_EQ(store->airwaySequence[r], last[name] + 1) << name;
+        }
+        last[name] = store->airwaySequence[r];
+    }
+    EXPECT_EQ(last.size(), 7u);
+    EXPECT_EQ(AirwayFix("Y711", "PULAN"), AirwayFix("G597", "PULAN"));
+    EXPECT_EQ(AirwayFix("Y711", "DOTRA"), AirwayFix("A582", "DOTRA"));
+    EXPECT_EQ(AirwayFix("Y711", "SAKUN"), AirwayFix("Y722", "SAKUN"));
+}
+
+TEST_F(SampleWorld, RunwayCacheHoldsEveryRunwayAndIls)
+{
+    EXPECT_EQ(CountWhile(store->cachedOutlines, [](const RunwayOutline& o) { return o.corners[0].x != 0; }),
+              kRunways);
+    EXPECT_EQ(CountWhile(store->cachedIlsTriangles, [](const IlsTriangle& t) { return t.apex.x != 0; }),
+              kIlsRunwayEnds);
+}
+
+TEST_F(SampleWorld, EveryAirportLookupPairsAllItsRunwayEnds)
+{
+    std::size_t outlines = 0;
+    for (std::size_t a = 0; a < kAirports; ++a) {
+        const std::string icao = store->airportIcaos[a];
+        LookUpAirport(*store, icao, AirportSide::Departure, *services);
+        const auto ends = static_cast<std::size_t>(store->runwayEndLabelCount);
+        EXPECT_GE(ends, 2u) << icao;
+        EXPECT_EQ(ends % 2, 0u) << icao;
+        EXPECT_EQ(static_cast<std::size_t>(store->departureOutlineCount), 4 * ends / 2) << icao;
+        outlines += ends / 2;
+        for (std::size_t i = 0; i < ends; ++i) {
+            const std::string& label = store->runwayEndLabels[i];
+            const GeoPoint position = store->airportPositions[a];
+            int32_t x = 0, y = 0;
+            char designator[4] = {};
+            ASSERT_EQ(std::sscanf(label.c_str(), "%3s %d , %d", designator, &x, &y), 3) << label;
+            EXPECT_LT(DegreesBetween({x, y}, position), 0.05) << icao << " " << label;
+        }
+    }
+    EXPECT_EQ(outlines, kRunways);
+    EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(SampleWorld, NavaidsOnAnAirwayAreClassifiedWithTheirFrequencies)
+{
+    // A582 flown backwards from DOTRA to the Fukuoka VOR passes two VORs,
+    // an NDB and an intersection.
+    std::string route = "DOTRA A582 FKO";
+    const RouteExpansionResult expansion = ExpandRoute(*store, route);
+    ASSERT_EQ(expansion.pointCount, 6u);
+    const struct {
+        const char *fix, *kind, *frequency;
+    } expected[] = {
+        {"DOTRA", "Intersection", ""}, {"TGU", "VOR", "116.80"}, {"PSN", "VOR", "112.60"},
+        {"TSM", "NDB", "380.00"},      {"GENKI", "Intersection", ""}, {"FKO", "VOR", "112.70"},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(store->routeFixNames[i], expected[i].fix);
+        EXPECT_EQ(store->routeAirways[i], "A582");
+        EXPECT_EQ(store->routeKinds[i], expected[i].kind) << expected[i].fix;
+        EXPECT_EQ(store->routeFrequencies[i], expected[i].frequency) << expected[i].fix;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::world_test

@@ -1,0 +1,253 @@
+#include "PlanRun.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "PlanServices.h"
+#include "export/CorvaneDoc.h"
+#include "export/Writers.h"
+#include "navdata/Cp949.h"
+#include "navdata/NavDataLoader.h"
+#include "navdata/NavigationStore.h"
+#include "pages/ArrivalPage.h"
+#include "pages/DeparturePage.h"
+#include "pages/RoutePage.h"
+
+namespace corvane::plan {
+namespace {
+
+// A list's choice as the pilot would click it; an error message when the
+// list does not offer it.
+struct Pick {
+    std::optional<std::size_t> position;
+    std::string error;
+};
+
+std::string Quoted(const std::string& cp949)
+{
+    return "\"" + Cp949ToUtf8(cp949) + "\"";
+}
+
+std::string Shown(const std::string& cp949)
+{
+    return cp949.empty() ? std::string("\"\"") : Cp949ToUtf8(cp949);
+}
+
+Pick PickFrom(const PageList& list, const std::string& wanted, const std::string& what, const char* hint)
+{
+    Pick pick;
+    pick.position = list.Find(wanted);
+    if (pick.position)
+        return pick;
+    pick.error = what + " does not offer " + Quoted(wanted) + "; ";
+    if (list.Empty()) {
+        pick.error += "it offers nothing";
+        if (hint)
+            pick.error += std::string(" (") + hint + ")";
+    } else {
+        pick.error += "it offers:";
+        for (const std::string& item : list.Items())
+            pick.error += " " + Shown(item);
+    }
+    return pick;
+}
+
+// Both pages, the route page and what they act on, set up as the desktop
+// program is once its map view has loaded the data.
+struct Planner {
+    std::unique_ptr<NavigationStore> view = std::make_unique<NavigationStore>();
+    CCorvaneDoc doc;
+    PlanServices& services;
+    DeparturePage departure{PageContext{*view, doc, services}};
+    ArrivalPage arrival{PageContext{*view, doc, services}};
+    RoutePage route{PageContext{*view, doc, services}};
+
+    explicit Planner(PlanServices& s) : services(s) {}
+};
+
+void ListDeparture(DeparturePage& page, std::ostream& out)
+{
+    const auto runways = page.runwayList.Items();
+    for (std::size_t r = 0; r < runways.size(); ++r) {
+        out << "runway " << Shown(runways[r]) << '\n';
+        page.SelectRunway(r);
+        const auto sids = page.sidList.Items();
+        for (std::size_t s = 0; s < sids.size(); ++s) {
+            out << "  sid " << Shown(sids[s]) << '\n';
+            page.SelectSid(s);
+            for (const std::string& transition : page.transitionList.Items())
+                out << "    sid-transition " << Shown(transition) << '\n';
+        }
+    }
+}
+
+void ListStars(ArrivalPage& page, std::ostream& out, const std::string& indent)
+{
+    const auto stars = page.starList.Items();
+    for (std::size_t s = 0; s < stars.size(); ++s) {
+        out << indent << "star " << Shown(stars[s]) << '\n';
+        page.SelectStar(s);
+        for (const std::string& transition : page.starTransitionList.Items())
+            out << indent << "  star-transition " << Shown(transition) << '\n';
+    }
+}
+
+void ListArrival(ArrivalPage& page, std::ostream& out)
+{
+    const auto approaches = page.approachList.Items();
+    for (std::size_t a = 0; a < approaches.size(); ++a) {
+        out << "approach " << Shown(approaches[a]) << '\n';
+        page.SelectApproach(a);
+        const auto transitions = page.approachTransitionList.Items();
+        ListStars(page, out, "  ");
+        for (std::size_t t = 0; t < transitions.size(); ++t) {
+            out << "  approach-transition " << Shown(transitions[t]) << '\n';
+            page.SelectApproachTransition(t);
+            ListStars(page, out, "    ");
+        }
+    }
+}
+
+int List(const PlanOptions& options, Planner& p, std::ostream& out)
+{
+    if (options.departure) {
+        p.departure.Activate();
+        p.departure.icaoText = *options.departure;
+        if (!p.departure.FindAirport())
+            return kExitFailed;
+        out << "departure " << Shown(p.doc.departureId) << " (" << Cp949ToUtf8(p.doc.departureName) << ")\n";
+        ListDeparture(p.departure, out);
+    }
+    if (options.arrival) {
+        p.arrival.Activate();
+        p.arrival.icaoText = *options.arrival;
+        if (!p.arrival.FindAirport())
+            return kExitFailed;
+        out << "arrival " << Shown(p.doc.destinationId) << " (" << Cp949ToUtf8(p.doc.destinationName) << ")\n";
+        ListArrival(p.arrival, out);
+    }
+    return kExitSuccess;
+}
+
+int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
+{
+    // Picks a list entry and runs the selection handler, or says why not.
+    std::string failure;
+    auto choose = [&](const std::optional<std::string>& wanted, const PageList& list, const std::string& what,
+                      const char* hint, auto&& select) {
+        if (!failure.empty() || !wanted)
+            return;
+        const Pick pick = PickFrom(list, *wanted, what, hint);
+        if (!pick.position) {
+            failure = pick.error;
+            return;
+        }
+        select(*pick.position);
+    };
+
+    DeparturePage& dep = p.departure;
+    dep.Activate();
+    dep.icaoText = *options.departure;
+    if (!dep.FindAirport())
+        return kExitFailed;
+    const std::string depName = Cp949ToUtf8(p.doc.departureId);
+    choose(options.runway, dep.runwayList, "the runway list of " + depName, nullptr,
+           [&](std::size_t i) { dep.SelectRunway(i); });
+    choose(options.sid, dep.sidList, "the SID list of " + depName, "it is filled by --runway",
+           [&](std::size_t i) { dep.SelectSid(i); });
+    choose(options.sidTransition, dep.transitionList, "the SID transition list of " + depName,
+           "it is filled by --sid", [&](std::size_t i) { dep.SelectTransition(i); });
+    if (!failure.empty()) {
+        err << "corvane-plan: " << failure << '\n';
+        return kExitUsage;
+    }
+
+    ArrivalPage& arr = p.arrival;
+    arr.Activate();
+    arr.icaoText = *options.arrival;
+    if (!arr.FindAirport())
+        return kExitFailed;
+    const std::string arrName = Cp949ToUtf8(p.doc.destinationId);
+    choose(options.approach, arr.approachList, "the approach list of " + arrName, nullptr,
+           [&](std::size_t i) { arr.SelectApproach(i); });
+    choose(options.approachTransition, arr.approachTransitionList, "the approach transition list of " + arrName,
+           "it is filled by --approach", [&](std::size_t i) { arr.SelectApproachTransition(i); });
+    choose(options.star, arr.starList, "the STAR list of " + arrName, "it is filled by --approach",
+           [&](std::size_t i) { arr.SelectStar(i); });
+    choose(options.starTransition, arr.starTransitionList, "the STAR transition list of " + arrName,
+           "it is filled by --star", [&](std::size_t i) { arr.SelectStarTransition(i); });
+    if (!failure.empty()) {
+        err << "corvane-plan: " << failure << '\n';
+        return kExitUsage;
+    }
+
+    RoutePage& route = p.route;
+    route.Activate();
+    if (options.route) {
+        route.routeText = *options.route;
+        route.Confirm();
+        const RouteExpansionResult& r = route.lastExpansion;
+        for (const std::string& segment : r.segmentsNotFound)
+            err << "corvane-plan: route segment " << Quoted(segment)
+                << " adds no point: the fix is not on that airway\n";
+        if (r.tokensIgnored > 0)
+            err << "corvane-plan: the route takes 100 words; the last " << r.tokensIgnored << " were left out\n";
+        if (r.pointsDropped > 0)
+            err << "corvane-plan: the route holds 500 points; " << r.pointsDropped << " more were left out\n";
+    }
+    if (options.planTypeIndex)
+        route.SelectFlightPlanType(*options.planTypeIndex);
+    if (options.cruiseAltitude) {
+        route.cruiseAltitudeText = *options.cruiseAltitude;
+        route.StoreCruiseAltitude();
+    }
+
+    const std::string extension = PlanServices::ExtensionOf(*options.output);
+    if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
+        err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
+
+    SaveRoute(p.doc, *p.view, p.services);
+    if (!p.services.saved)
+        return kExitFailed;
+    return kExitSuccess;
+}
+
+}  // namespace
+
+int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err)
+{
+    if (options.help) {
+        out << HelpText();
+        return kExitSuccess;
+    }
+
+    // The output path names a file relative to where the tool was started,
+    // not to the working folder it moves into.
+    std::string outputPath;
+    if (options.output) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*options.output, ec);
+        outputPath = ec ? *options.output : absolute.string();
+    }
+
+    std::error_code ec;
+    std::filesystem::current_path(options.workdir, ec);
+    if (ec) {
+        err << "corvane-plan: cannot start in " << options.workdir << ": " << ec.message() << '\n';
+        return kExitFailed;
+    }
+
+    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath);
+    auto planner = std::make_unique<Planner>(services);
+    if (!LoadNavigationData(*planner->view, services))
+        return services.exitStatus.value_or(kExitStatusFailure);
+
+    if (options.list)
+        return List(options, *planner, out);
+    return Plan(options, *planner, err);
+}
+
+}  // namespace corvane::plan
