@@ -10,6 +10,7 @@
 
 #include "mapview/MapDrawing.h"
 #include "mapview/Picking.h"
+#include "navdata/MicroDegrees.h"
 #include "navdata/NavDataLoader.h"
 
 namespace corvane {
@@ -108,7 +109,7 @@ GeoPoint CCorvaneView::ScreenToMap(int32_t px, int32_t py) const
     if (gluUnProject(px * lastPixelRatio_, viewport[3] - py * lastPixelRatio_, 0.5, lastModelView_.data(),
                      lastProjection_.data(), viewport, &x, &y, &z) != GL_TRUE)
         return Viewport::FromStore(*store_).ScreenToMap(px, py);
-    return GeoPoint{TruncateToInt32(x), TruncateToInt32(y)};
+    return GeoPoint{SaturateToInt32(x), SaturateToInt32(y)};
 }
 
 void CCorvaneView::wheelEvent(QWheelEvent* event)
