@@ -20,19 +20,12 @@ GLenum GlMode(MapPainter::Primitive primitive)
     return GL_LINE_STRIP;
 }
 
-void AppendVertex(std::vector<float>& out, const std::vector<float>& from, std::size_t index)
+void DrawIndexed(GLenum mode, std::vector<unsigned>& indices)
 {
-    out.push_back(from[2 * index]);
-    out.push_back(from[2 * index + 1]);
-}
-
-void DrawArray(GLenum mode, std::vector<float>& vertices)
-{
-    if (vertices.empty())
+    if (indices.empty())
         return;
-    glVertexPointer(2, GL_FLOAT, 0, vertices.data());
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / 2));
-    vertices.clear();
+    glDrawElements(mode, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+    indices.clear();
 }
 
 }  // namespace
@@ -49,9 +42,9 @@ void GlMapPainter::BeginFrame()
     widthKnown_ = false;
     mvpValid_ = false;
     inPrimitive_ = false;
-    open_.clear();
-    lines_.clear();
-    quads_.clear();
+    vertices_.clear();
+    lineIndices_.clear();
+    quadIndices_.clear();
 }
 
 void GlMapPainter::ReleaseGlResources()
@@ -62,12 +55,14 @@ void GlMapPainter::ReleaseGlResources()
 
 void GlMapPainter::FlushGeometry()
 {
-    if (lines_.empty() && quads_.empty())
-        return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    DrawArray(GL_LINES, lines_);
-    DrawArray(GL_QUADS, quads_);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    if (!lineIndices_.empty() || !quadIndices_.empty()) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, vertices_.data());
+        DrawIndexed(GL_LINES, lineIndices_);
+        DrawIndexed(GL_QUADS, quadIndices_);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+    vertices_.clear();
 }
 
 void GlMapPainter::Clear()
@@ -118,7 +113,7 @@ void GlMapPainter::Begin(Primitive primitive)
     }
     primitive_ = primitive;
     inPrimitive_ = true;
-    open_.clear();
+    primitiveStart_ = vertices_.size() / 2;
 }
 
 void GlMapPainter::Vertex(double x, double y)
@@ -129,8 +124,8 @@ void GlMapPainter::Vertex(double x, double y)
     }
     // GL keeps vertex positions in single precision; converting here is the
     // conversion glVertex2d makes.
-    open_.push_back(static_cast<float>(x));
-    open_.push_back(static_cast<float>(y));
+    vertices_.push_back(static_cast<float>(x));
+    vertices_.push_back(static_cast<float>(y));
 }
 
 void GlMapPainter::End()
@@ -142,29 +137,30 @@ void GlMapPainter::End()
     if (!inPrimitive_)
         return;
     inPrimitive_ = false;
-    const std::size_t n = open_.size() / 2;
+    const auto first = static_cast<unsigned>(primitiveStart_);
+    const auto n = static_cast<unsigned>(vertices_.size() / 2 - primitiveStart_);
     switch (primitive_) {
     case Primitive::LineStrip:
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            AppendVertex(lines_, open_, i);
-            AppendVertex(lines_, open_, i + 1);
+        for (unsigned i = 0; i + 1 < n; ++i) {
+            lineIndices_.push_back(first + i);
+            lineIndices_.push_back(first + i + 1);
         }
         break;
     case Primitive::LineLoop:
         if (n < 2)
             break;
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            AppendVertex(lines_, open_, i);
-            AppendVertex(lines_, open_, i + 1);
+        for (unsigned i = 0; i + 1 < n; ++i) {
+            lineIndices_.push_back(first + i);
+            lineIndices_.push_back(first + i + 1);
         }
-        AppendVertex(lines_, open_, n - 1);
-        AppendVertex(lines_, open_, 0);
+        lineIndices_.push_back(first + n - 1);
+        lineIndices_.push_back(first);
         break;
     case Primitive::Quads:
-        quads_.insert(quads_.end(), open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(n / 4 * 8));
+        for (unsigned i = 0; i < n / 4 * 4; ++i)
+            quadIndices_.push_back(first + i);
         break;
     }
-    open_.clear();
 }
 
 void GlMapPainter::PushMatrix()

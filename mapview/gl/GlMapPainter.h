@@ -19,9 +19,10 @@ namespace corvane {
 // into its GL call (glBegin/glVertex2d/glEnd, a glRasterPos per label).
 // The batched way, the default, is what makes a full frame affordable on a
 // software renderer, where the cost is per GL call: vertices of one colour,
-// width and matrix are collected into client-side arrays and drawn with a
-// few glDrawArrays calls, strips and loops as separate segments (which the
-// rasteriser treats exactly like the strip's own segments), and labels
+// width and matrix are collected into one client-side vertex array and drawn
+// with a few glDrawElements calls, strips and loops as separate segments
+// (which the rasteriser treats exactly like the strip's own segments), and
+// labels
 // whose anchor lies outside the view volume are dropped before any GL call
 // (GL would mark their raster position invalid and draw nothing).
 // Same-coloured writes commute, so deferring geometry until the colour,
@@ -78,10 +79,10 @@ private:
     // Batched way: the primitive being collected and the pending segments.
     Primitive primitive_ = Primitive::LineStrip;
     bool inPrimitive_ = false;
-    std::size_t primitiveStart_ = 0;  // first vertex of the current primitive in open_
-    std::vector<float> open_;         // vertices of the primitive being built (x, y pairs)
-    std::vector<float> lines_;        // pending GL_LINES vertices
-    std::vector<float> quads_;        // pending GL_QUADS vertices
+    std::size_t primitiveStart_ = 0;  // first vertex of the current primitive in vertices_
+    std::vector<float> vertices_;          // pending vertices (x, y pairs), each stored once
+    std::vector<unsigned> lineIndices_;    // pending segments: pairs of indices into vertices_
+    std::vector<unsigned> quadIndices_;    // pending quads: fours of indices into vertices_
 
     // What the GL state is known to be; reset each frame.
     bool colorKnown_ = false;
