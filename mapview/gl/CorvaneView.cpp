@@ -1,6 +1,7 @@
 #include "mapview/gl/CorvaneView.h"
 
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -46,6 +47,13 @@ void CCorvaneView::OnOpenSelectSheet()
 
 void CCorvaneView::initializeGL()
 {
+    // The fonts' display lists die with the context (also when Qt replaces
+    // it after the widget moves to another window): forget them then.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        painter_.ReleaseGlResources();
+        doneCurrent();
+    });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glShadeModel(GL_FLAT);
     glFrontFace(GL_CCW);

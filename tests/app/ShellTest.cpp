@@ -222,6 +222,21 @@ TEST(ShellFrameTest, AFlagChangedElsewhereShowsOnItsButtonWhenIdle)
     EXPECT_FALSE(shell->frame().Action(kCmdToggleVorFrequencies)->isChecked());
 }
 
+TEST(ShellFrameTest, KeysWithoutAHandlerDoNothing)
+{
+    auto shell = StartShell();
+    ASSERT_TRUE(shell->started);
+    const std::size_t before = shell->answerer->seen().size();
+    const int zoom = shell->store().zoom;
+    testing::PressKey(&shell->frame(), Qt::Key_N, Qt::ControlModifier);
+    testing::PressKey(&shell->frame(), Qt::Key_P, Qt::ControlModifier);
+    testing::RunEventLoop(20);
+    EXPECT_EQ(shell->answerer->seen().size(), before) << "no dialog";
+    EXPECT_TRUE(shell->frame().isVisible());
+    EXPECT_EQ(shell->store().zoom, zoom);
+    EXPECT_TRUE(shell->app->DocumentPath().isEmpty());
+}
+
 TEST(ShellFrameTest, ClearQueriedAirwayClearsOnlyTheFlag)
 {
     auto shell = StartShell();
