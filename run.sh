@@ -16,6 +16,14 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
+# The first start in a folder builds the runway cache Corvane.dat and says
+# so in a message box, which nobody could answer under Xvfb. The headless
+# plan tool loads a world exactly as the program does, so it builds the
+# cache first and the screenshot shows the map.
+if [ ! -f "$world/Corvane.dat" ]; then
+    "$CORVANE_ROOT/build/tools/plan/corvane-plan" --workdir "$world" --departure RKSS --list >/dev/null 2>&1 || true
+fi
+
 shot="$CORVANE_ROOT/corvane-screenshot.png"
 echo "No display: starting Corvane under Xvfb; screenshot goes to $shot"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -27,8 +27,10 @@ namespace fs = std::filesystem;
 inline constexpr const char* kIdentification = "SAMPLE-2612 (sample data, not for navigation)";
 
 // What the sample world holds; tools/sampledata/check.py prints the same.
-inline constexpr std::size_t kCoastlinePoints = 60'629;
-inline constexpr std::size_t kCoastlineRings = 1'421;
+inline constexpr std::size_t kCoastlinePoints = 60'630;
+// 1,421 rings of the source; two of them cross the 180-degree meridian and
+// are split there.
+inline constexpr std::size_t kCoastlinePieces = 1'423;
 inline constexpr std::size_t kAirports = 13;
 inline constexpr std::size_t kAirwayRecords = 38;
 inline constexpr std::size_t kVors = 17;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -43,18 +44,22 @@ TEST_F(SampleWorld, IdentificationMarksTheDataAsSample)
     EXPECT_EQ(store->sidStarsPath, "SIDSTARS");
 }
 
-TEST_F(SampleWorld, CoastlineHoldsEveryRing)
+TEST_F(SampleWorld, CoastlineHoldsEveryRingAndNeverStepsAcrossTheMap)
 {
-    std::size_t rings = 0;
+    std::size_t pieces = 0;
     for (std::size_t i = 0; i < kCoastlinePoints; ++i) {
         if (store->coastlinePens[i] == 0)
-            ++rings;
+            ++pieces;
+        else  // a drawn segment never spans half the world (the 180-degree meridian)
+            ASSERT_LE(std::abs(int64_t{store->coastlinePoints[i].x} - store->coastlinePoints[i - 1].x),
+                      180'000'000)
+                << "point " << i;
         ASSERT_NE(store->coastlinePoints[i].x, 0) << "point " << i;
         ASSERT_LE(std::abs(store->coastlinePoints[i].x), 180'000'000);
         ASSERT_LE(std::abs(store->coastlinePoints[i].y), 90'000'000);
     }
     EXPECT_EQ(store->coastlinePens[0], 0);
-    EXPECT_EQ(rings, kCoastlineRings);
+    EXPECT_EQ(pieces, kCoastlinePieces);
     EXPECT_EQ(store->coastlinePoints[kCoastlinePoints], (GeoPoint{0, 0}));
 }
 

@@ -6,7 +6,11 @@
 //   node convert.mjs <land-50m.json> [worldmap.txt]
 //
 // Every ring of every land polygon becomes one polyline: its first point
-// carries pen 0 (start a new piece), the following points pen 1. Lines are
+// carries pen 0 (start a new piece), the following points pen 1. The source
+// leaves the cut at the 180-degree meridian to the renderer, so a ring may
+// step from +179 to -179 degrees; the flat map would draw that step as a
+// line across the whole world. Such a ring is split there: it runs to the
+// meridian, and a new piece starts from the meridian on the other side. Lines are
 // "longitude latitude pen" with six decimals, which is finer than the
 // quantization grid of the source, so nothing is lost by the printing.
 //
@@ -76,6 +80,29 @@ function collectRings(geometry, arcs, rings) {
     }
 }
 
+// Splits a ring wherever consecutive points lie more than 180 degrees of
+// longitude apart, adding the crossing point on both sides of the meridian.
+function splitAtAntimeridian(ring) {
+    const pieces = [];
+    let piece = [ring[0]];
+    for (let i = 1; i < ring.length; ++i) {
+        const [lon0, lat0] = ring[i - 1];
+        const [lon1, lat1] = ring[i];
+        if (Math.abs(lon1 - lon0) > 180) {
+            const edge = lon0 > 0 ? 180 : -180;
+            const unwrapped = lon1 + (lon0 > 0 ? 360 : -360);
+            const t = (edge - lon0) / (unwrapped - lon0);
+            const lat = lat0 + t * (lat1 - lat0);
+            if (lon0 !== edge) piece.push([edge, lat]);
+            pieces.push(piece);
+            piece = lon1 === -edge ? [] : [[-edge, lat]];
+        }
+        piece.push(ring[i]);
+    }
+    pieces.push(piece);
+    return pieces.filter((p) => p.length >= 2);
+}
+
 function formatDegrees(value) {
     const text = value.toFixed(6);
     return text === '-0.000000' ? '0.000000' : text;
@@ -128,10 +155,12 @@ function main(argv) {
     for (const ring of rings) {
         if (ring.length < 2) continue;
         ringCount += 1;
-        ring.forEach(([lon, lat], i) => {
-            lines.push(`${formatDegrees(lon)} ${formatDegrees(lat)} ${i === 0 ? 0 : 1}`);
-        });
-        pointCount += ring.length;
+        for (const piece of splitAtAntimeridian(ring)) {
+            piece.forEach(([lon, lat], i) => {
+                lines.push(`${formatDegrees(lon)} ${formatDegrees(lat)} ${i === 0 ? 0 : 1}`);
+            });
+            pointCount += piece.length;
+        }
     }
     if (pointCount > kCoastlineCapacity) {
         process.stderr.write(`convert.mjs: ${pointCount} points exceed the map's capacity of ` +

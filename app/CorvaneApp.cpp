@@ -1,0 +1,103 @@
+#include "app/CorvaneApp.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/AboutDlg.h"
+#include "app/FileFilters.h"
+#include "app/MainFrame.h"
+#include "export/Writers.h"
+#include "mapview/gl/CorvaneView.h"
+#include "navdata/Cp949.h"
+#include "resources/ShellTexts.h"
+
+namespace corvane {
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
+    : services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
+{
+}
+
+CCorvaneApp::~CCorvaneApp()
+{
+    // The view goes with the frame, before the document it draws.
+    frame_.reset();
+}
+
+bool CCorvaneApp::InitInstance()
+{
+    doc_ = std::make_unique<CCorvaneDoc>();
+    frame_ = std::make_unique<CMainFrame>(*this, *services_, *doc_);
+    services_->Attach(frame_.get());
+
+    // The view's window creation: a missing file ends the program here,
+    // before any window is shown.
+    if (!frame_->ActiveView()->LoadData())
+        return false;
+
+    *doc_ = CCorvaneDoc{};
+    frame_->show();
+    return true;
+}
+
+void CCorvaneApp::OnFileOpen()
+{
+    QFileDialog dialog(frame_.get());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(QtNameFilters(Text(ui::kOpenFilter)));
+    dialog.selectFile(Text(ui::kOpenInitialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    // The document reads nothing from the file; opening only makes it the
+    // file the framework's save writes to. A file that cannot be read is
+    // not opened, as the framework refuses it.
+    if (!QFileInfo(path).isReadable()) {
+        services_->ShowMessage(QtFrameworkServices::InterfacePath(path) + "\n" +
+                               Utf8ToCp949(std::string(ui::kOpenFailed)));
+        return;
+    }
+    documentPath_ = path;
+}
+
+void CCorvaneApp::OnFileSave()
+{
+    QString path = documentPath_;
+    if (path.isEmpty()) {
+        QFileDialog dialog(frame_.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        path = dialog.selectedFiles().constFirst();
+    }
+    const std::string bytes = WriteFlightPlan(*doc_, frame_->ActiveView()->Store());
+    // The framework names the document after the file once it is saved.
+    if (services_->SaveBytes(path, bytes))
+        documentPath_ = path;
+}
+
+void CCorvaneApp::OnSaveRoute()
+{
+    SaveRoute(*doc_, frame_->ActiveView()->Store(), *services_);
+}
+
+void CCorvaneApp::OnAppAbout()
+{
+    CAboutDlg about(frame_.get());
+    about.exec();
+}
+
+}  // namespace corvane

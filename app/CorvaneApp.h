@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "app/QtFrameworkServices.h"
+#include "export/CorvaneDoc.h"
+
+namespace corvane {
+
+class CMainFrame;
+
+// The application: one document, one main frame with the map view, and
+// the commands the application and the document handle (file open, the
+// framework's save, the route save, the about box).
+class CCorvaneApp : public QObject {
+    Q_OBJECT
+
+public:
+    // services: the framework layer to use; the Qt one when null.
+    explicit CCorvaneApp(std::unique_ptr<QtFrameworkServices> services = nullptr);
+    ~CCorvaneApp() override;
+
+    // Start-up: creates the document and the frame (whose title is read
+    // first), loads the navigation data as the view's window is created,
+    // then shows the frame. False when start-up failed; a missing file has
+    // then been reported and the process exit requested.
+    bool InitInstance();
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    CCorvaneDoc& Document() { return *doc_; }
+    QtFrameworkServices& Services() { return *services_; }
+
+    // The file the framework's save writes to; empty until a file was opened
+    // or a first save asked for a name.
+    const QString& DocumentPath() const { return documentPath_; }
+
+    // Command 57601 (Ctrl+O).
+    void OnFileOpen();
+    // Command 57603 (Ctrl+S).
+    void OnFileSave();
+    // Command 57604, the document's route save.
+    void OnSaveRoute();
+    // Command 57664.
+    void OnAppAbout();
+
+private:
+    std::unique_ptr<QtFrameworkServices> services_;
+    std::unique_ptr<CCorvaneDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+    QString documentPath_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,281 @@
+#include "app/MainFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/CommandIds.h"
+#include "app/CorvaneApp.h"
+#include "app/QtFrameworkServices.h"
+#include "mapview/gl/CorvaneView.h"
+#include "navdata/FrameworkServices.h"
+#include "navdata/NavDataLoader.h"
+#include "navdata/ProfileReader.h"
+#include "resources/ShellIcons.h"
+#include "resources/ShellTexts.h"
+
+namespace corvane {
+namespace {
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The frame reads the identification into 80 bytes (the view into 50).
+constexpr std::size_t kTitleIdentificationBuffer = 80;
+
+constexpr std::array<int, 4> kPaneWidths = {0, 100, 105, 70};
+
+struct LayerCommand {
+    int id;
+    std::string_view prompt;
+};
+
+// Toolbar order of the layer buttons.
+constexpr LayerCommand kLayerCommands[] = {
+    {kCmdToggleFixNames, ui::kCmdFixNames},        {kCmdToggleAirways, ui::kCmdAirways},
+    {kCmdToggleIcaoCodes, ui::kCmdIcao},           {kCmdToggleGrid, ui::kCmdGrid},
+    {kCmdToggleRunways, ui::kCmdRunways},          {kCmdToggleNdbFrequencies, ui::kCmdNdb},
+    {kCmdToggleVorFrequencies, ui::kCmdVor},
+};
+
+}  // namespace
+
+QString CMainFrame::FrameTitle(const std::string& workingDirectory)
+{
+    const std::string navDataPath = ReadProfileString(JoinPath(workingDirectory, "Corvane.ini"), "PATH", "NavData", "",
+                                                      NavigationStore::kPathCapacity);
+    return Text(ui::kFrameTitlePrefix) + FromCp949(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
+}
+
+CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDoc& doc)
+    : app_(app), services_(services), doc_(doc)
+{
+    // The title is fixed before the frame has a window and never changes.
+    setWindowTitle(FrameTitle(services_.WorkingDirectory()));
+    setWindowIcon(ProgramIcon());
+
+    view_ = new CCorvaneView(services_, this);
+    view_->SetDocument(&doc_);
+    setCentralWidget(view_);
+
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    resize(1100, 800);
+
+    // Button states follow the flags whenever the program goes idle.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdateCommandUi);
+    UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(int commandId, std::string_view prompt)
+{
+    const QString text = Text(prompt);
+    const qsizetype split = text.indexOf(QLatin1Char('\n'));
+    auto* action = new QAction(this);
+    action->setStatusTip(split < 0 ? text : text.left(split));
+    if (split >= 0) {
+        action->setToolTip(text.mid(split + 1));
+        action->setText(text.mid(split + 1));
+    }
+    action->setData(commandId);
+    addAction(action);  // keys work wherever the focus is in the frame
+    actions_[commandId] = action;
+    return action;
+}
+
+QAction* CMainFrame::Action(int commandId) const
+{
+    const auto found = actions_.find(commandId);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::RunCommand(int commandId)
+{
+    if (QAction* action = Action(commandId); action != nullptr && action->isEnabled())
+        action->trigger();
+}
+
+void CMainFrame::CreateMenus()
+{
+    QAction* exitAction = AddCommand(kCmdAppExit, ui::kCmdExit);
+    exitAction->setText(Text(ui::kMenuFileExit));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+
+    QAction* saveRoute = AddCommand(kCmdSaveRoute, ui::kCmdSaveRoute);
+    saveRoute->setIcon(ToolbarIcon(kCmdSaveRoute));
+    saveRoute->setText(Text(ui::kMenuFileSaveRoute));
+    connect(saveRoute, &QAction::triggered, this, [this] { app_.OnSaveRoute(); });
+
+    QAction* toolbarAction = AddCommand(kCmdViewToolbar, ui::kCmdToolbar);
+    toolbarAction->setText(Text(ui::kMenuViewToolbar));
+    toolbarAction->setCheckable(true);
+    connect(toolbarAction, &QAction::triggered, this, [this](bool on) { toolBar_->setVisible(on); });
+
+    QAction* statusAction = AddCommand(kCmdViewStatusBar, ui::kCmdStatusBar);
+    statusAction->setText(Text(ui::kMenuViewStatusBar));
+    statusAction->setCheckable(true);
+    connect(statusAction, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    QAction* sheet = AddCommand(kCmdOpenSelectSheet, ui::kCmdSelectSheet);
+    sheet->setIcon(ToolbarIcon(kCmdOpenSelectSheet));
+    sheet->setText(Text(ui::kMenuViewSelectSheet));
+    connect(sheet, &QAction::triggered, this, [this] { view_->OnOpenSelectSheet(); });
+
+    QAction* about = AddCommand(kCmdAppAbout, ui::kCmdAbout);
+    about->setIcon(ToolbarIcon(kCmdAppAbout));
+    about->setText(Text(ui::kMenuHelpAbout));
+    connect(about, &QAction::triggered, this, [this] { app_.OnAppAbout(); });
+
+    // Accelerators without a menu item.
+    QAction* open = new QAction(this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(open);
+    actions_[kCmdFileOpen] = open;
+    connect(open, &QAction::triggered, this, [this] { app_.OnFileOpen(); });
+
+    QAction* save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(save);
+    actions_[kCmdFileSave] = save;
+    connect(save, &QAction::triggered, this, [this] { app_.OnFileSave(); });
+
+    QMenu* file = menuBar()->addMenu(Text(ui::kMenuFile));
+    file->addAction(exitAction);
+    file->addAction(saveRoute);
+    QMenu* viewMenu = menuBar()->addMenu(Text(ui::kMenuView));
+    viewMenu->addAction(toolbarAction);
+    viewMenu->addAction(statusAction);
+    viewMenu->addAction(sheet);
+    QMenu* help = menuBar()->addMenu(Text(ui::kMenuHelp));
+    help->addAction(about);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolbar128"));
+    toolBar_->setIconSize(QSize(19, 19));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+
+    toolBar_->addAction(Action(kCmdSaveRoute));
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action(kCmdOpenSelectSheet));
+    toolBar_->addSeparator();
+    for (const LayerCommand& layer : kLayerCommands) {
+        QAction* action = AddCommand(layer.id, layer.prompt);
+        action->setIcon(ToolbarIcon(layer.id));
+        action->setCheckable(true);
+        const int id = layer.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnToggleLayer(id); });
+        toolBar_->addAction(action);
+    }
+    QAction* clearQuery = AddCommand(kCmdClearQueriedAirway, ui::kCmdClearQuery);
+    clearQuery->setIcon(ToolbarIcon(kCmdClearQueriedAirway));
+    connect(clearQuery, &QAction::triggered, this, &CMainFrame::OnClearQueriedAirway);
+    toolBar_->addAction(clearQuery);
+    toolBar_->addSeparator();
+    // Printing was never built: the button is there, disabled.
+    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrint);
+    print->setIcon(ToolbarIcon(kCmdFilePrint));
+    print->setEnabled(false);
+    toolBar_->addAction(print);
+    toolBar_->addSeparator();
+    toolBar_->addAction(Action(kCmdAppAbout));
+
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    for (std::size_t i = 0; i < panes_.size(); ++i) {
+        auto* pane = new QLabel(bar);
+        panes_[i] = pane;
+        if (i == 0) {
+            pane->setText(Text(ui::kReady));
+            bar->addWidget(pane, 1);
+        } else {
+            pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            pane->setFixedWidth(kPaneWidths[i]);
+            bar->addPermanentWidget(pane);
+        }
+    }
+}
+
+QLabel* CMainFrame::StatusPane(int pane) const
+{
+    if (pane < 0 || pane >= static_cast<int>(panes_.size()))
+        return nullptr;
+    return panes_[static_cast<std::size_t>(pane)];
+}
+
+void CMainFrame::SetPaneText(int pane, const QString& text)
+{
+    if (QLabel* label = StatusPane(pane)) {
+        label->setText(text);
+        label->repaint();
+    }
+}
+
+int32_t* CMainFrame::LayerFlag(int commandId) const
+{
+    NavigationStore& store = view_->Store();
+    switch (commandId) {
+    case kCmdToggleFixNames:
+        return &store.showFixNames;
+    case kCmdToggleAirways:
+        return &store.showAirways;
+    case kCmdToggleIcaoCodes:
+        return &store.showIcaoCodes;
+    case kCmdToggleGrid:
+        return &store.showGrid;
+    case kCmdToggleRunways:
+        return &store.showRunways;
+    case kCmdToggleNdbFrequencies:
+        return &store.showNdbFrequencies;
+    case kCmdToggleVorFrequencies:
+        return &store.showVorFrequencies;
+    default:
+        return nullptr;
+    }
+}
+
+void CMainFrame::OnToggleLayer(int commandId)
+{
+    if (int32_t* flag = LayerFlag(commandId)) {
+        ToggleFlag(*flag);
+        services_.RequestRedraw();
+    }
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnClearQueriedAirway()
+{
+    view_->Store().showQueriedAirway = 0;
+    services_.RequestRedraw();
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    for (const LayerCommand& layer : kLayerCommands) {
+        if (QAction* action = Action(layer.id))
+            action->setChecked(*LayerFlag(layer.id) != 0);
+    }
+    if (QAction* action = Action(kCmdViewToolbar))
+        action->setChecked(toolBar_->isVisibleTo(this));
+    if (QAction* action = Action(kCmdViewStatusBar))
+        action->setChecked(statusBar()->isVisibleTo(this));
+}
+
+}  // namespace corvane

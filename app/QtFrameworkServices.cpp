@@ -1,0 +1,155 @@
+#include "app/QtFrameworkServices.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/FileFilters.h"
+#include "app/MainFrame.h"
+#include "mapview/gl/CorvaneView.h"
+#include "navdata/Cp949.h"
+#include "resources/ShellTexts.h"
+
+namespace corvane {
+namespace {
+
+// The save dialog: a name typed without an extension gets the one of the
+// file type chosen when the dialog closes, before the overwrite question
+// is asked about it.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* parent, QString completion) : QFileDialog(parent), completion_(std::move(completion))
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::HideNameFilterDetails);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override
+    {
+        const qsizetype type = NameFilterIndex(nameFilters(), selectedNameFilter());
+        setDefaultSuffix(CompletionExtension(nameFilters().value(type), completion_));
+        QFileDialog::accept();
+    }
+
+private:
+    QString completion_;
+};
+
+}  // namespace
+
+QString FromCp949(const std::string& text)
+{
+    return QString::fromStdString(Cp949ToUtf8(text));
+}
+
+void QtFrameworkServices::Attach(CMainFrame* frame)
+{
+    frame_ = frame;
+}
+
+QWidget* QtFrameworkServices::DialogParent() const
+{
+    if (frame_ != nullptr && frame_->isVisible())
+        return frame_;
+    return nullptr;
+}
+
+void QtFrameworkServices::ShowMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle.data(), ui::kAppTitle.size()),
+                    FromCp949(text), QMessageBox::Ok, DialogParent());
+    box.exec();
+}
+
+void QtFrameworkServices::ExitProcess(int status)
+{
+    std::exit(status);
+}
+
+std::string QtFrameworkServices::WorkingDirectory()
+{
+    std::error_code error;
+    const auto path = std::filesystem::current_path(error);
+    return error ? std::string() : path.string();
+}
+
+void QtFrameworkServices::RequestRedraw()
+{
+    if (frame_ != nullptr && frame_->ActiveView() != nullptr)
+        frame_->ActiveView()->update();
+}
+
+void QtFrameworkServices::SetStatusPane(int pane, const std::string& text)
+{
+    if (frame_ != nullptr)
+        frame_->SetPaneText(pane, FromCp949(text));
+}
+
+std::string QtFrameworkServices::InterfacePath(const QString& path)
+{
+    return Utf8ToCp949(path.toStdString());
+}
+
+QString QtFrameworkServices::FileSystemPath(const std::string& path) const
+{
+    if (!chosenPath_.isEmpty() && path == chosenPathText_)
+        return chosenPath_;
+    return FromCp949(path);
+}
+
+std::optional<FrameworkServices::SaveChoice> QtFrameworkServices::AskSaveFile(const std::string& proposedName,
+                                                                              const std::string& filter,
+                                                                              const std::string& defaultExtension)
+{
+    const QStringList nameFilters = QtNameFilters(FromCp949(filter));
+    const QString completion = FromCp949(defaultExtension);
+
+    SaveFileDialog dialog(DialogParent(), completion);
+    dialog.setNameFilters(nameFilters);
+    if (!nameFilters.isEmpty())
+        dialog.selectNameFilter(nameFilters.first());
+    dialog.selectFile(FromCp949(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    const QString path = dialog.selectedFiles().constFirst();
+    SaveChoice choice;
+    const qsizetype typeIndex = NameFilterIndex(nameFilters, dialog.selectedNameFilter());
+    choice.typeIndex = typeIndex < 0 ? 0 : static_cast<int>(typeIndex) + 1;
+    choice.path = InterfacePath(path);
+    choice.extension = InterfacePath(FileExtension(path));
+    chosenPathText_ = choice.path;
+    chosenPath_ = path;
+    return choice;
+}
+
+bool QtFrameworkServices::SaveBytes(const QString& path, const std::string& bytes)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written)
+        written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+    if (!written) {
+        const std::string message =
+            InterfacePath(path) + "\n" + Utf8ToCp949(std::string(ui::kSaveFailed)) + "\n" + InterfacePath(file.errorString());
+        ShowMessage(message);
+    }
+    return written;
+}
+
+bool QtFrameworkServices::SaveDocument(const std::string& path, const std::string& bytes)
+{
+    return SaveBytes(FileSystemPath(path), bytes);
+}
+
+}  // namespace corvane

@@ -1,0 +1,177 @@
+#include "mapview/gl/BitmapFont.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+constexpr int kGlyphCount = 256;
+
+// Windows-1252 for 0x80-0x9F; the five codes it leaves undefined keep their
+// own value (C1 controls, which no font draws).
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t Cp1252ToUnicode(int code)
+{
+    if (code >= 0x80 && code < 0xA0)
+        return kCp1252High[code - 0x80];
+    return static_cast<char16_t>(code);
+}
+
+// The pixel size whose ascent plus descent is the requested cell height, as
+// the Windows font mapper reads a positive height.
+int PixelSizeForCellHeight(const QString& family, int cellHeight)
+{
+    QFont probe(family);
+    probe.setPixelSize(1000);
+    const QFontMetricsF metrics(probe);
+    const double cellPerPixel = (metrics.ascent() + metrics.descent()) / 1000.0;
+    if (!(cellPerPixel > 0.0))
+        return std::max(1, cellHeight);
+    return std::max(1, static_cast<int>(std::lround(cellHeight / cellPerPixel)));
+}
+
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    float xorig = 0;
+    float yorig = 0;
+    float advance = 0;
+    std::vector<unsigned char> bits;  // rows bottom-up, MSB first, byte-aligned rows
+};
+
+GlyphBitmap RasteriseGlyph(const QFont& font, const QFontMetricsF& metrics, char16_t ch)
+{
+    GlyphBitmap glyph;
+    const QString text(QChar(static_cast<ushort>(ch)));
+    glyph.advance = static_cast<float>(std::lround(metrics.horizontalAdvance(text)));
+
+    // Room around the pen position for overhangs on every side.
+    const int margin = static_cast<int>(std::ceil(metrics.height())) + 2;
+    const int ascent = static_cast<int>(std::ceil(metrics.ascent()));
+    const int imageWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin;
+    const int imageHeight = static_cast<int>(std::ceil(metrics.height())) + 2 * margin;
+    const int originX = margin;
+    const int baselineY = margin + ascent;
+
+    QImage image(imageWidth, imageHeight, QImage::Format_Grayscale8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(originX, baselineY, text);
+    }
+
+    int left = imageWidth, right = -1, top = imageHeight, bottom = -1;
+    for (int r = 0; r < imageHeight; ++r) {
+        const uchar* row = image.constScanLine(r);
+        for (int c = 0; c < imageWidth; ++c) {
+            if (row[c] >= 128) {
+                left = std::min(left, c);
+                right = std::max(right, c);
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+            }
+        }
+    }
+    if (right < 0)
+        return glyph;  // nothing to draw: only the advance
+
+    glyph.width = right - left + 1;
+    glyph.height = bottom - top + 1;
+    // Pixel column originX is the raster position's column; the row just
+    // above the baseline is the raster position's row.
+    glyph.xorig = static_cast<float>(originX - left);
+    glyph.yorig = static_cast<float>(bottom - baselineY + 1);
+    const int rowBytes = (glyph.width + 7) / 8;
+    glyph.bits.assign(static_cast<std::size_t>(rowBytes * glyph.height), 0);
+    for (int j = 0; j < glyph.height; ++j) {
+        const uchar* row = image.constScanLine(bottom - j);  // GL rows go bottom-up
+        unsigned char* out = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
+        for (int i = 0; i < glyph.width; ++i) {
+            if (row[left + i] >= 128)
+                out[i / 8] |= static_cast<unsigned char>(0x80u >> (i % 8));
+        }
+    }
+    return glyph;
+}
+
+}  // namespace
+
+std::string CBitmapFont::InstalledFamily(std::string_view face)
+{
+    if (face == "Arial")
+        return "Liberation Sans";
+    if (face == "굴림" || face == "MS 셸 대화 상자")
+        return "NanumGothic";
+    return std::string(face);
+}
+
+CBitmapFont::CBitmapFont(std::string_view face, int height)
+{
+    if (face.empty() || height <= 0)
+        return;
+    const GLuint base = glGenLists(kGlyphCount);
+    if (base == 0)
+        return;
+
+    const QString family = QString::fromStdString(InstalledFamily(face));
+    QFont font(family);
+    font.setPixelSize(PixelSizeForCellHeight(family, height));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetricsF metrics(font);
+
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const GlyphBitmap glyph = RasteriseGlyph(font, metrics, Cp1252ToUnicode(code));
+        glNewList(base + static_cast<GLuint>(code), GL_COMPILE);
+        glBitmap(glyph.width, glyph.height, glyph.xorig, glyph.yorig, glyph.advance, 0.0f,
+                 glyph.bits.empty() ? nullptr : glyph.bits.data());
+        glEndList();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    listBase_ = base;
+}
+
+CBitmapFont::~CBitmapFont()
+{
+    if (listBase_ != 0)
+        glDeleteLists(listBase_, kGlyphCount);
+    listBase_ = 0;
+}
+
+void CBitmapFont::DrawLabel(float x, float y, float z, std::string_view text) const
+{
+    if (text.empty() || listBase_ == 0)
+        return;
+    glRasterPos3f(x, y, z);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(listBase_);
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+    glPopAttrib();
+}
+
+}  // namespace corvane

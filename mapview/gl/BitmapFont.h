@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// A label font as 256 OpenGL display lists, one glyph bitmap per byte
+// value. Bytes are drawn one glyph each, so a two-byte Korean name shows as
+// two single-byte glyphs: bytes above 127 are the Windows-1252 characters
+// of that code, as the map has always shown them.
+//
+// The glyphs are rasterised with Qt from the named face at the given cell
+// height (ascent plus descent, in pixels), without anti-aliasing, and
+// stored as glBitmap calls that advance the raster position by the glyph's
+// width. "Arial" and "굴림" are taken from the metric-compatible fonts of
+// the system (Liberation Sans, NanumGothic).
+//
+// Construction and destruction need the GL context current. A font that
+// cannot be built (no face name, no display lists) has list base 0 and
+// draws nothing.
+class CBitmapFont {
+public:
+    CBitmapFont(std::string_view face, int height);
+    virtual ~CBitmapFont();
+    CBitmapFont(const CBitmapFont&) = delete;
+    CBitmapFont& operator=(const CBitmapFont&) = delete;
+
+    // Writes text with its first glyph's origin at the model position: the
+    // colour current now becomes the text's colour. An empty text, or an
+    // anchor outside the view volume, draws nothing.
+    void DrawLabel(float x, float y, float z, std::string_view text) const;
+
+    unsigned ListBase() const { return listBase_; }
+
+    // The installed family used for a face name the map asks for.
+    static std::string InstalledFamily(std::string_view face);
+
+private:
+    unsigned listBase_ = 0;
+};
+
+}  // namespace corvane

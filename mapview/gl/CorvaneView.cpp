@@ -1,0 +1,146 @@
+#include "mapview/gl/CorvaneView.h"
+
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "mapview/MapDrawing.h"
+#include "mapview/Picking.h"
+#include "navdata/MicroDegrees.h"
+#include "navdata/NavDataLoader.h"
+
+namespace corvane {
+
+CCorvaneView::CCorvaneView(FrameworkServices& services, QWidget* parent)
+    : QOpenGLWidget(parent), services_(services), store_(std::make_unique<NavigationStore>())
+{
+    // The status texts follow the mouse also without a button held.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::WheelFocus);
+}
+
+CCorvaneView::~CCorvaneView()
+{
+    // The fonts' display lists belong to this view's context.
+    if (context() != nullptr) {
+        makeCurrent();
+        painter_.ReleaseGlResources();
+        doneCurrent();
+    }
+}
+
+bool CCorvaneView::LoadData()
+{
+    return LoadNavigationData(*store_, services_);
+}
+
+void CCorvaneView::OnOpenSelectSheet()
+{
+    if (sheetOpener_)
+        sheetOpener_(*this);
+}
+
+void CCorvaneView::initializeGL()
+{
+    // The fonts' display lists die with the context (also when Qt replaces
+    // it after the widget moves to another window): forget them then.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        painter_.ReleaseGlResources();
+        doneCurrent();
+    });
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glShadeModel(GL_FLAT);
+    glFrontFace(GL_CCW);
+}
+
+void CCorvaneView::resizeGL(int w, int h)
+{
+    OnSize(*store_, w, h);
+}
+
+void CCorvaneView::SetProjection()
+{
+    const double w = store_->clientWidth;
+    const double h = store_->clientHeight;
+    const double d = w * 90.0 * 1000.0 / store_->zoom;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (w > h) {
+        glOrtho(-d * w / h, d * w / h, -d, d, -1.0, 1.0);
+        glScaled(w / h, w / h, 1.0);
+    } else {
+        glOrtho(-d, d, -d * h / w, d * h / w, -1.0, 1.0);
+        glScaled(h / w, h / w, 1.0);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void CCorvaneView::paintGL()
+{
+    painter_.BeginFrame();
+    const NavigationStore& store = *store_;
+    if (doc_ == nullptr || store.clientWidth <= 0 || store.clientHeight <= 0 || store.zoom < 1) {
+        // Nothing to project into; leave a black area rather than stale pixels.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const double ratio = devicePixelRatioF();
+    glViewport(0, 0, static_cast<GLsizei>(std::lround(store.clientWidth * ratio)),
+               static_cast<GLsizei>(std::lround(store.clientHeight * ratio)));
+    SetProjection();
+
+    std::optional<MapRect> labelAnchors;
+    if (!painter_.ImmediateMode())
+        labelAnchors = Viewport::FromStore(store).LabelCullRect();
+    DrawMap(store, *doc_, painter_, labelAnchors);
+
+    glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());
+    glGetIntegerv(GL_VIEWPORT, lastViewport_.data());
+    lastPixelRatio_ = ratio;
+    painted_ = true;
+}
+
+GeoPoint CCorvaneView::ScreenToMap(int32_t px, int32_t py) const
+{
+    if (!painted_)
+        return Viewport::FromStore(*store_).ScreenToMap(px, py);
+    GLdouble x = 0, y = 0, z = 0;
+    const GLint viewport[4] = {lastViewport_[0], lastViewport_[1], lastViewport_[2], lastViewport_[3]};
+    if (gluUnProject(px * lastPixelRatio_, viewport[3] - py * lastPixelRatio_, 0.5, lastModelView_.data(),
+                     lastProjection_.data(), viewport, &x, &y, &z) != GL_TRUE)
+        return Viewport::FromStore(*store_).ScreenToMap(px, py);
+    return GeoPoint{SaturateToInt32(x), SaturateToInt32(y)};
+}
+
+void CCorvaneView::wheelEvent(QWheelEvent* event)
+{
+    OnMouseWheel(*store_, services_, event->angleDelta().y());
+    event->accept();
+}
+
+void CCorvaneView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
+        OnRightButtonDown(*store_, at.x(), at.y());
+    else if (event->button() == Qt::LeftButton)
+        PickAtPoint(*store_, services_, *this, at.x(), at.y());
+    QOpenGLWidget::mousePressEvent(event);
+}
+
+void CCorvaneView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    OnMouseMove(*store_, services_, *this, at.x(), at.y(), (event->buttons() & Qt::RightButton) != 0);
+    QOpenGLWidget::mouseMoveEvent(event);
+}
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QOpenGLWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "export/CorvaneDoc.h"
+#include "mapview/Viewport.h"
+#include "mapview/gl/GlMapPainter.h"
+#include "navdata/FrameworkServices.h"
+#include "navdata/NavigationStore.h"
+
+namespace corvane {
+
+// The map view: owns the navigation store and draws the whole map with
+// OpenGL into its client area on every paint. Wheel zooms, a drag with the
+// right button pans, a left click picks airport codes and fix names, and
+// every mouse move writes latitude, longitude and zoom to the status bar.
+class CCorvaneView : public QOpenGLWidget, public ScreenMapper {
+    Q_OBJECT
+
+public:
+    // Opens the selection sheet, or focuses the one that exists (command
+    // 32773). The sheet belongs to the pages; the frame installs it.
+    using SheetOpener = std::function<void(CCorvaneView&)>;
+
+    explicit CCorvaneView(FrameworkServices& services, QWidget* parent = nullptr);
+    ~CCorvaneView() override;
+
+    // The view's window creation: resets the view state and loads the
+    // configuration, coastline, navigation data and runway cache into the
+    // store. False when a file was missing; the message has been shown and
+    // the process exit requested.
+    bool LoadData();
+
+    NavigationStore& Store() { return *store_; }
+    const NavigationStore& Store() const { return *store_; }
+
+    void SetDocument(CCorvaneDoc* doc) { doc_ = doc; }
+    CCorvaneDoc* GetDocument() const { return doc_; }
+
+    // Client pixel to map position through the matrices and viewport of the
+    // last paint (the map centre before the first paint).
+    GeoPoint ScreenToMap(int32_t px, int32_t py) const override;
+
+    GlMapPainter& Painter() { return painter_; }
+
+    void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
+    // Command 32773.
+    void OnOpenSelectSheet();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void SetProjection();
+
+    FrameworkServices& services_;
+    std::unique_ptr<NavigationStore> store_;
+    CCorvaneDoc* doc_ = nullptr;
+    GlMapPainter painter_;
+    SheetOpener sheetOpener_;
+
+    // Matrices and viewport of the last paint, for the mouse handlers,
+    // which run without a current context.
+    bool painted_ = false;
+    std::array<double, 16> lastModelView_{};
+    std::array<double, 16> lastProjection_{};
+    std::array<int, 4> lastViewport_{};
+    double lastPixelRatio_ = 1.0;
+};
+
+}  // namespace corvane

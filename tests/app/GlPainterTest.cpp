@@ -1,0 +1,422 @@
+// The map's GL painter and bitmap font, drawn into an off-screen
+// framebuffer: the batched way must give the very pixels of the
+// immediate way, and labels must stand where and how the map expects.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "GlCanvas.h"
+#include "mapview/gl/GlMapPainter.h"
+
+namespace corvane {
+namespace {
+
+using testing::GlCanvas;
+using Primitive = MapPainter::Primitive;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+int CountNonBlack(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+int CountDifferences(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// Bounding box of the pixels of one colour.
+QRect PixelsOf(const QImage& image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A frame with everything the map draws: long strips broken at random,
+// lines far outside the view, single-vertex and zero-length pieces, loops,
+// quads of both windings, wide lines, a rotated racetrack, and labels of
+// several fonts inside, outside and across the edges, between geometry of
+// the same and of other colours.
+void DrawScene(MapPainter& painter, int zoom)
+{
+    std::mt19937 random(1234);
+    const double span = 50'000'000.0 / zoom;
+    std::uniform_real_distribution<double> coordinate(-span, span);
+    std::uniform_int_distribution<int> chance(0, 99);
+
+    painter.Clear();
+    painter.SetBackFacesAsOutlines();
+    painter.Translate(1'234'567.0 / zoom, -2'345'678.0 / zoom, 0);
+
+    painter.SetColor({45, 45, 45});
+    painter.Begin(Primitive::LineStrip);
+    for (int i = 0; i < 3000; ++i) {
+        if (chance(random) < 5) {
+            painter.End();
+            painter.Begin(Primitive::LineStrip);
+        }
+        const int repeat = chance(random) < 3 ? 2 : 1;  // zero-length segments too
+        const double x = static_cast<int>(coordinate(random)), y = static_cast<int>(coordinate(random) * 0.7);
+        for (int r = 0; r < repeat; ++r)
+            painter.Vertex(x, y);
+    }
+    painter.End();
+
+    painter.SetColor({85, 85, 85});
+    for (int m = -6; m <= 6; ++m) {
+        painter.Begin(Primitive::LineStrip);
+        painter.Vertex(m * 7'500'000.0 / zoom, -90'000'000);
+        painter.Vertex(m * 7'500'000.0 / zoom, 90'000'000);
+        painter.End();
+        painter.Begin(Primitive::LineStrip);
+        painter.Vertex(-180'000'000, m * 5'000'000.0 / zoom);
+        painter.Vertex(180'000'000, m * 5'000'000.0 / zoom);
+        painter.End();
+    }
+
+    painter.SetColor({255, 255, 0});
+    painter.Begin(Primitive::LineStrip);
+    double x = 0, y = 0;
+    for (int i = 0; i < 4000; ++i) {
+        if (chance(random) < 10) {
+            painter.End();
+            painter.Begin(Primitive::LineStrip);
+        }
+        x += coordinate(random) / 40;
+        y += coordinate(random) / 40;
+        painter.Vertex(static_cast<int>(x), static_cast<int>(y));
+    }
+    painter.End();
+
+    const MapPainter::FontHandle arial14 = painter.CreateFont("Arial", 14);
+    const MapPainter::FontHandle arial12 = painter.CreateFont("Arial", 12);
+    const MapPainter::FontHandle gulim9 = painter.CreateFont("굴림", 9);
+
+    // Labels and symbols interleaved in one colour, as the navaid layers do.
+    painter.SetColor({255, 0, 0});
+    for (int i = 0; i < 300; ++i) {
+        const double cx = static_cast<int>(coordinate(random)), cy = static_cast<int>(coordinate(random) * 0.7);
+        painter.DrawLabel(arial12, static_cast<float>(cx + 8000), static_cast<float>(cy + 8000), 0, "NDB(338.0 )");
+        painter.Begin(Primitive::LineLoop);
+        for (int a = 0; a < 360; a += 30) {
+            const float rad = static_cast<float>(a * 3.141592 / 180);
+            painter.Vertex(static_cast<float>(cx + 500'000.0 / zoom * std::cos(rad)),
+                           static_cast<float>(cy + 500'000.0 / zoom * std::sin(rad)));
+        }
+        painter.End();
+    }
+    painter.SetColor({86, 206, 255});
+    for (int i = 0; i < 400; ++i)
+        painter.DrawLabel(arial14, static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random)), 0,
+                          "RKSS");
+    painter.SetColor({255, 255, 0});
+    for (int i = 0; i < 200; ++i)
+        painter.DrawLabel(gulim9, static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random)), 0,
+                          "\xB0\xA1\xB3\xAA FIX");
+
+    // A two-vertex loop and a one-vertex loop.
+    painter.SetColor({160, 0, 255});
+    painter.Begin(Primitive::LineLoop);
+    painter.Vertex(-3'000'000.0 / zoom, 1'000'000.0 / zoom);
+    painter.Vertex(4'000'000.0 / zoom, 6'000'000.0 / zoom);
+    painter.End();
+    painter.Begin(Primitive::LineLoop);
+    painter.Vertex(0, 0);
+    painter.End();
+
+    // Runway outlines: clockwise quads seen from the back, as outlines.
+    painter.SetColor(kWhite);
+    for (int i = 0; i < 50; ++i) {
+        const double qx = coordinate(random), qy = coordinate(random);
+        const double w = 3'000'000.0 / zoom, h = 1'000'000.0 / zoom;
+        painter.Begin(Primitive::LineLoop);
+        painter.Vertex(qx, qy);
+        painter.Vertex(qx + w, qy + h);
+        painter.Vertex(qx + w + h, qy);
+        painter.Vertex(qx + h, qy - h);
+        painter.End();
+        painter.Begin(Primitive::Quads);
+        const bool clockwise = i % 2 == 0;
+        painter.Vertex(qx, qy);
+        painter.Vertex(clockwise ? qx : qx + w, clockwise ? qy + h : qy);
+        painter.Vertex(qx + w, qy + h);
+        painter.Vertex(clockwise ? qx + w : qx, clockwise ? qy : qy + h);
+        painter.End();
+    }
+
+    // Wide paths.
+    painter.SetColor({0, 0, 255});
+    painter.SetLineWidth(3);
+    painter.Begin(Primitive::LineStrip);
+    for (int i = 0; i < 30; ++i)
+        painter.Vertex(static_cast<int>(coordinate(random)), static_cast<int>(coordinate(random)));
+    painter.End();
+    painter.SetLineWidth(1);
+
+    // The racetrack under a rotation.
+    painter.PushMatrix();
+    painter.Translate(2'000'000.0 / zoom, 3'000'000.0 / zoom, 0);
+    painter.RotateZ(450 - 137);
+    painter.Translate(-4'500'000.0 / zoom, 1'500'000.0 / zoom, 0);
+    painter.SetColor({25, 200, 255});
+    painter.Begin(Primitive::LineLoop);
+    for (int a = 90; a <= 270; a += 20) {
+        const float rad = static_cast<float>(a * 0.01745328888888889);
+        painter.Vertex(1'500'000.0 / zoom * std::cos(rad), 1'500'000.0 / zoom * std::sin(rad));
+    }
+    painter.Vertex(0, -1'500'000.0 / zoom);
+    painter.Vertex(4'500'000.0 / zoom, -1'500'000.0 / zoom);
+    painter.End();
+    painter.DrawLabel(arial12, 0, 0, 0, "HOLD");
+    painter.PopMatrix();
+
+    // The queried airway: boxes and labels in alternating colours.
+    painter.SetLineWidth(2);
+    painter.SetColor({128, 255, 128});
+    painter.Begin(Primitive::LineStrip);
+    for (int i = 0; i < 6; ++i)
+        painter.Vertex(i * 5'000'000.0 / zoom - 15'000'000.0 / zoom, (i % 2) * 3'000'000.0 / zoom);
+    painter.End();
+    for (int i = 0; i < 6; ++i) {
+        const double fx = i * 5'000'000.0 / zoom - 15'000'000.0 / zoom, fy = (i % 2) * 3'000'000.0 / zoom;
+        const double k = 8192.0 / zoom;
+        painter.SetColor(kBlack);
+        painter.Begin(Primitive::Quads);
+        painter.Vertex(fx - 50 * k, fy - 50 * k);
+        painter.Vertex(fx + 600 * k, fy - 50 * k);
+        painter.Vertex(fx + 600 * k, fy + 150 * k);
+        painter.Vertex(fx - 50 * k, fy + 150 * k);
+        painter.End();
+        painter.SetColor(kWhite);
+        painter.DrawLabel(arial12, static_cast<float>(fx), static_cast<float>(fy), 0, "FIXAB");
+        painter.SetColor({180, 0, 0});
+        painter.Begin(Primitive::Quads);
+        painter.Vertex(fx - 50 * k, fy + 200 * k);
+        painter.Vertex(fx + 800 * k, fy + 200 * k);
+        painter.Vertex(fx + 800 * k, fy + 460 * k);
+        painter.Vertex(fx - 50 * k, fy + 460 * k);
+        painter.End();
+        painter.SetColor(kWhite);
+        painter.DrawLabel(gulim9, static_cast<float>(fx), static_cast<float>(fy + 210 * k), 0, "Y711");
+    }
+    painter.SetLineWidth(1);
+    painter.Flush();
+}
+
+class GlPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        canvas_ = std::make_unique<GlCanvas>(kWidth, kHeight);
+        ASSERT_TRUE(canvas_->ok()) << "no OpenGL context";
+    }
+    void TearDown() override
+    {
+        if (canvas_ && canvas_->ok())
+            canvas_->Draw(1, [this] { painter_.ReleaseGlResources(); });
+    }
+
+    QImage Frame(int zoom, bool immediate, const std::function<void(MapPainter&)>& scene)
+    {
+        return canvas_->Draw(zoom, [&] {
+            painter_.SetImmediateMode(immediate);
+            painter_.BeginFrame();
+            scene(painter_);
+        });
+    }
+
+    std::unique_ptr<GlCanvas> canvas_;
+    GlMapPainter painter_;
+};
+
+TEST_F(GlPainterTest, BatchedFramesArePixelIdenticalToImmediateFrames)
+{
+    for (const int zoom : {1, 8, 64}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        const auto scene = [zoom](MapPainter& p) { DrawScene(p, zoom); };
+        const QImage immediate = Frame(zoom, true, scene);
+        const QImage batched = Frame(zoom, false, scene);
+        EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the scene must really draw";
+        EXPECT_EQ(CountDifferences(immediate, batched), 0);
+    }
+}
+
+TEST_F(GlPainterTest, BatchedWayDropsLabelsOutsideTheViewBeforeGl)
+{
+    const auto scene = [](MapPainter& p) {
+        p.Clear();
+        const auto font = p.CreateFont("Arial", 12);
+        p.SetColor(kWhite);
+        p.DrawLabel(font, 0, 0, 0, "IN");                // centre
+        p.DrawLabel(font, -40'000'000, 0, 0, "LEFT");    // 222 px left of centre: outside
+        p.DrawLabel(font, 0, 30'000'000, 0, "TOP");      // outside
+        p.DrawLabel(font, 35'000'000, -26'000'000, 0, "CORNER");  // inside, near the corner
+        p.Flush();
+    };
+    Frame(1, false, scene);
+    EXPECT_EQ(painter_.LabelsDrawnThisFrame(), 2);
+    Frame(1, true, scene);
+    EXPECT_EQ(painter_.LabelsDrawnThisFrame(), 4);
+}
+
+TEST_F(GlPainterTest, LabelStandsOnTheBaselineRightOfItsAnchorInTheCurrentColour)
+{
+    const Rgb cyan{86, 206, 255};
+    for (const bool immediate : {true, false}) {
+        const QImage image = Frame(1, immediate, [&](MapPainter& p) {
+            p.Clear();
+            const auto font = p.CreateFont("Arial", 14);
+            p.SetColor(cyan);
+            p.DrawLabel(font, 0, 0, 0, "HHHH");
+            p.Flush();
+        });
+        const QRect box = PixelsOf(image, qRgb(cyan.r, cyan.g, cyan.b));
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_EQ(CountNonBlack(image), [&] {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    n += image.pixel(x, y) == qRgb(cyan.r, cyan.g, cyan.b);
+            return n;
+        }()) << "every drawn pixel has the label's colour";
+        // Anchor at pixel (200, 150): the text runs right of it and stands
+        // on the row of the anchor.
+        EXPECT_GE(box.left(), 200);
+        EXPECT_LE(box.left(), 202);
+        EXPECT_GT(box.right(), 200 + 25);
+        EXPECT_EQ(box.bottom(), 149);
+        EXPECT_GE(box.height(), 8);  // cap height of a 14-pixel cell
+        EXPECT_LE(box.height(), 11);
+    }
+}
+
+TEST_F(GlPainterTest, LabelAnchoredJustOutsideTheLeftEdgeIsNotDrawn)
+{
+    const double s = GlCanvas::Scale(1);
+    for (const bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "batched");
+        // Half a pixel beyond the left edge: the text would reach far into
+        // the window, but a label lives by its anchor.
+        const QImage outside = Frame(1, immediate, [&](MapPainter& p) {
+            p.Clear();
+            const auto font = p.CreateFont("Arial", 14);
+            p.SetColor(kWhite);
+            p.DrawLabel(font, static_cast<float>(-(kWidth / 2 + 0.5) * s), 0, 0, "WWWWWWWW");
+            p.Flush();
+        });
+        EXPECT_EQ(CountNonBlack(outside), 0);
+        const QImage inside = Frame(1, immediate, [&](MapPainter& p) {
+            p.Clear();
+            const auto font = p.CreateFont("Arial", 14);
+            p.SetColor(kWhite);
+            p.DrawLabel(font, static_cast<float>(-(kWidth / 2 - 0.5) * s), 0, 0, "WWWWWWWW");
+            p.Flush();
+        });
+        EXPECT_GT(CountNonBlack(inside), 50);
+        EXPECT_LE(PixelsOf(inside, qRgb(255, 255, 255)).left(), 2);
+    }
+}
+
+TEST_F(GlPainterTest, BytesAboveAsciiDrawTheirWindows1252Glyphs)
+{
+    const auto draw = [&](const std::string& text, const char* face) {
+        return Frame(1, false, [&](MapPainter& p) {
+            p.Clear();
+            const auto font = p.CreateFont(face, 14);
+            p.SetColor(kWhite);
+            p.DrawLabel(font, 0, 0, 0, text);
+            p.Flush();
+        });
+    };
+    const QImage e = draw("E", "Arial");
+    const QImage eAcute = draw("\xC9", "Arial");  // É
+    const QImage euro = draw("\x80", "Arial");    // €
+    EXPECT_GT(CountNonBlack(eAcute), CountNonBlack(e)) << "the accent adds pixels above the E";
+    EXPECT_EQ(PixelsOf(eAcute, qRgb(255, 255, 255)).bottom(), PixelsOf(e, qRgb(255, 255, 255)).bottom());
+    EXPECT_LT(PixelsOf(eAcute, qRgb(255, 255, 255)).top(), PixelsOf(e, qRgb(255, 255, 255)).top());
+    EXPECT_GT(CountNonBlack(euro), 10);
+    // A two-byte Korean name is two single-byte glyphs, also in the Korean face.
+    const QImage two = draw("\xB0\xA1", "굴림");
+    const QImage first = draw("\xB0", "굴림");
+    EXPECT_GT(CountNonBlack(first), 0);
+    EXPECT_GT(PixelsOf(two, qRgb(255, 255, 255)).right(), PixelsOf(first, qRgb(255, 255, 255)).right());
+}
+
+TEST_F(GlPainterTest, FontWithoutFaceDrawsNothingAndFontsAreKeptPerFaceAndHeight)
+{
+    QImage image = Frame(1, false, [&](MapPainter& p) {
+        p.Clear();
+        const auto none = p.CreateFont("", 12);
+        EXPECT_EQ(none, 0);
+        p.SetColor(kWhite);
+        p.DrawLabel(none, 0, 0, 0, "TEXT");
+        EXPECT_EQ(p.CreateFont("Arial", 12), p.CreateFont("Arial", 12));
+        EXPECT_NE(p.CreateFont("Arial", 12), p.CreateFont("Arial", 13));
+        EXPECT_NE(p.CreateFont("Arial", 12), p.CreateFont("굴림", 12));
+        p.Flush();
+    });
+    EXPECT_EQ(CountNonBlack(image), 0);
+    // An empty text draws nothing either.
+    image = Frame(1, true, [&](MapPainter& p) {
+        p.Clear();
+        p.SetColor(kWhite);
+        p.DrawLabel(p.CreateFont("Arial", 12), 0, 0, 0, "");
+        p.Flush();
+    });
+    EXPECT_EQ(CountNonBlack(image), 0);
+}
+
+TEST_F(GlPainterTest, FrontFacingQuadsAreFilledBackFacingOnesOutlined)
+{
+    const double s = GlCanvas::Scale(1);
+    for (const bool immediate : {true, false}) {
+        const QImage image = Frame(1, immediate, [&](MapPainter& p) {
+            p.Clear();
+            p.SetBackFacesAsOutlines();
+            p.SetColor(kWhite);
+            // Counter-clockwise, left of centre: filled.
+            p.Begin(Primitive::Quads);
+            p.Vertex(-100 * s, -20 * s);
+            p.Vertex(-60 * s, -20 * s);
+            p.Vertex(-60 * s, 20 * s);
+            p.Vertex(-100 * s, 20 * s);
+            p.End();
+            // Clockwise, right of centre: outline only.
+            p.Begin(Primitive::Quads);
+            p.Vertex(60 * s, -20 * s);
+            p.Vertex(60 * s, 20 * s);
+            p.Vertex(100 * s, 20 * s);
+            p.Vertex(100 * s, -20 * s);
+            p.End();
+            p.Flush();
+        });
+        EXPECT_EQ(image.pixel(200 - 80, 150), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(200 + 80, 150), qRgb(0, 0, 0));
+        // The outline's left edge lies on the boundary of columns 259 and 260.
+        EXPECT_TRUE(image.pixel(200 + 59, 150) == qRgb(255, 255, 255) ||
+                    image.pixel(200 + 60, 150) == qRgb(255, 255, 255));
+    }
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,257 @@
+// The map widget in the real main window: pixels read back from the
+// framebuffer where the test world's coastline, grid, labels and queried
+// airway must be, the mouse (drag, wheel, status texts, click), and the
+// batched painter against the straightforward one on whole frames.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "ShellHarness.h"
+#include "app/CommandIds.h"
+
+namespace corvane {
+namespace {
+
+using testing::StartShell;
+
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kGrid = 0xFF555555;
+constexpr QRgb kIcaoBlue = 0xFF56CEFF;
+constexpr QRgb kQueryGreen = 0xFF80FF80;
+
+class MapViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell_ = StartShell(true);
+        ASSERT_TRUE(shell_->started);
+        ASSERT_GT(view().width(), view().height()) << "the checks assume a landscape map";
+        ASSERT_EQ(store().clientWidth, view().width());
+        ASSERT_EQ(store().clientHeight, view().height());
+    }
+
+    CCorvaneView& view() { return shell_->view(); }
+    NavigationStore& store() { return shell_->store(); }
+
+    // Where the map draws a map point (degrees), by the map's mapping:
+    // column W/2 + (x + panX) / s, row H/2 - (y + panY) / s.
+    QPointF PixelOf(double lonDegrees, double latDegrees)
+    {
+        const double s = 180'000.0 / store().zoom;
+        return QPointF(store().clientWidth / 2.0 + (lonDegrees * 1e6 + store().panX) / s,
+                       store().clientHeight / 2.0 - (latDegrees * 1e6 + store().panY) / s);
+    }
+
+    void CentreOn(double lonDegrees, double latDegrees, int zoom)
+    {
+        store().zoom = zoom;
+        store().panX = -static_cast<int32_t>(std::lround(lonDegrees * 1e6));
+        store().panY = -static_cast<int32_t>(std::lround(latDegrees * 1e6));
+    }
+
+    QImage Frame() { return view().grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+
+    // The pixel holding a point, or one of its eight neighbours, has the colour.
+    static bool ColourNear(const QImage& image, QPointF at, QRgb colour)
+    {
+        const int cx = static_cast<int>(std::floor(at.x())), cy = static_cast<int>(std::floor(at.y()));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.valid(cx + dx, cy + dy) && image.pixel(cx + dx, cy + dy) == colour)
+                    return true;
+        return false;
+    }
+
+    static int CountColour(const QImage& image, QRect area, QRgb colour)
+    {
+        int n = 0;
+        area = area.intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+
+    std::unique_ptr<testing::RunningShell> shell_;
+};
+
+TEST_F(MapViewTest, CoastlineIsYellowWherePointsProjectAndPiecesAreNotJoined)
+{
+    // At zoom 1 the window shows about 200 degrees of longitude.
+    CentreOn(100.0, 25.0, 1);
+    QImage image = Frame();
+    EXPECT_TRUE(ColourNear(image, PixelOf(126.5, 37.0), kYellow));
+    EXPECT_TRUE(ColourNear(image, PixelOf(127.0, 37.5), kYellow));
+    // Between the pieces (pen 0 starts the second one) nothing is drawn.
+    EXPECT_FALSE(ColourNear(image, PixelOf(48.5, 24.0), kYellow));
+    CentreOn(0.0, 0.0, 1);
+    image = Frame();
+    EXPECT_TRUE(ColourNear(image, PixelOf(-25.0, 15.0), kYellow));
+    EXPECT_FALSE(ColourNear(image, PixelOf(48.5, 24.0), kYellow));
+}
+
+TEST_F(MapViewTest, GridIsGreyOnAMeridianAndGoesWithItsButton)
+{
+    // Zoom 1: a line every 30 degrees.
+    EXPECT_TRUE(ColourNear(Frame(), PixelOf(60.0, 5.0), kGrid));
+    EXPECT_TRUE(ColourNear(Frame(), PixelOf(-20.0, 30.0), kGrid));
+    shell_->frame().RunCommand(kCmdToggleGrid);
+    EXPECT_FALSE(ColourNear(Frame(), PixelOf(60.0, 5.0), kGrid));
+}
+
+TEST_F(MapViewTest, AirportCodeIsWrittenRightOfItsAnchor)
+{
+    CentreOn(126.790586, 37.558311, 4);  // RKSS at the centre
+    const QImage image = Frame();
+    const QPoint anchor = PixelOf(126.790586, 37.558311).toPoint();
+    EXPECT_GT(CountColour(image, QRect(anchor.x(), anchor.y() - 14, 40, 15), kIcaoBlue), 20);
+    EXPECT_EQ(CountColour(image, QRect(anchor.x() - 30, anchor.y() - 14, 28, 15), kIcaoBlue), 0);
+    EXPECT_EQ(CountColour(image, QRect(anchor.x(), anchor.y() + 2, 40, 15), kIcaoBlue), 0);
+}
+
+TEST_F(MapViewTest, LabelAnchoredJustLeftOfTheWindowIsNotDrawn)
+{
+    const double s = 180'000.0 / 4;
+    const double x = 126'492'889;  // RKPC
+    const QRect nearLeftEdge(0, store().clientHeight / 2 - 16, 40, 18);
+    for (const double column : {-0.5, 0.5}) {
+        SCOPED_TRACE(column);
+        store().zoom = 4;
+        store().panY = -33'511'306;
+        store().panX = static_cast<int32_t>(std::lround((column - store().clientWidth / 2.0) * s - x));
+        const int drawn = CountColour(Frame(), nearLeftEdge, kIcaoBlue);
+        if (column < 0)
+            EXPECT_EQ(drawn, 0);
+        else
+            EXPECT_GT(drawn, 20);
+    }
+}
+
+TEST_F(MapViewTest, RightDragMovesTheMapWithTheMouse)
+{
+    Frame();  // a paint gives the matrices the drag works with
+    const QPoint from(store().clientWidth / 2, store().clientHeight / 2);
+    const QPoint to = from + QPoint(40, 30);
+    QTest::mousePress(&view(), Qt::RightButton, Qt::NoModifier, from);
+    EXPECT_EQ(store().dragAnchorX, from.x());
+    EXPECT_EQ(store().dragAnchorY, from.y());
+    QTest::mouseMove(&view(), to);
+    QTest::mouseRelease(&view(), Qt::RightButton, Qt::NoModifier, to);
+    EXPECT_NEAR(store().panX, 40 * 180'000, 1);
+    EXPECT_NEAR(store().panY, -30 * 180'000, 1);
+    EXPECT_EQ(store().dragAnchorX, to.x());
+
+    const QImage image = Frame();
+    const QPointF moved = PixelOf(-25.0, 15.0);
+    EXPECT_TRUE(ColourNear(image, moved, kYellow));
+    EXPECT_FALSE(ColourNear(image, moved - QPointF(40, 30), kYellow));
+
+    // Moving without the button never pans.
+    QTest::mouseMove(&view(), from);
+    EXPECT_NEAR(store().panX, 40 * 180'000, 1);
+}
+
+TEST_F(MapViewTest, MouseMoveWritesLatitudeLongitudeAndZoomToTheStatusBar)
+{
+    store().zoom = 2;
+    store().panX = 1'000'000;
+    Frame();
+    const QPoint at(17, 23);
+    QTest::mouseMove(&view(), at);
+    // The mapping of the last paint, computed by hand.
+    const double s = 180'000.0 / 2;
+    const double lat = std::trunc((store().clientHeight / 2.0 - at.y()) * s - store().panY) / 1e6;
+    const double lon = std::trunc((at.x() - store().clientWidth / 2.0) * s - store().panX) / 1e6;
+    const GeoPoint p = view().ScreenToMap(at.x(), at.y());
+    EXPECT_NEAR(p.y / 1e6, lat, 2e-6);
+    EXPECT_NEAR(p.x / 1e6, lon, 2e-6);
+    EXPECT_EQ(shell_->frame().StatusPane(1)->text(),
+              QString::asprintf("위도 : %3.6f", static_cast<double>(static_cast<float>(p.y / 1e6))));
+    EXPECT_EQ(shell_->frame().StatusPane(2)->text(),
+              QString::asprintf("경도 : %3.6f", static_cast<double>(static_cast<float>(p.x / 1e6))));
+    EXPECT_EQ(shell_->frame().StatusPane(3)->text(), QString::fromUtf8("비율 : x2"));
+}
+
+TEST_F(MapViewTest, WheelZoomsAboutTheCentre)
+{
+    const auto wheel = [this](int delta) {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, view().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &event);
+    };
+    wheel(120);
+    EXPECT_EQ(store().zoom, 2);
+    wheel(120);
+    EXPECT_EQ(store().zoom, 4);
+    wheel(0);
+    EXPECT_EQ(store().zoom, 4);
+    wheel(-120);
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(store().zoom, 1);
+}
+
+TEST_F(MapViewTest, ClickOnAFixNameShowsItsAirwayInLightGreen)
+{
+    CentreOn(127.0, 37.0, 8);  // OLMEN, first fix of Y711
+    Frame();
+    const QPointF olmen = PixelOf(127.0, 37.0);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, (olmen + QPointF(10, -3)).toPoint());
+    EXPECT_EQ(store().showQueriedAirway, 1);
+    EXPECT_EQ(store().queryFixNames, (std::vector<std::string>{"OLMEN", "KAKSO", "SAPRA"}));
+
+    const QPointF kakso = PixelOf(128.0, 36.0);
+    const QPointF quarter = olmen + (kakso - olmen) * 0.25;
+    EXPECT_TRUE(ColourNear(Frame(), quarter, kQueryGreen));
+    shell_->frame().RunCommand(kCmdClearQueriedAirway);
+    EXPECT_FALSE(ColourNear(Frame(), quarter, kQueryGreen));
+}
+
+TEST_F(MapViewTest, BatchedFramesEqualTheStraightforwardOnes)
+{
+    struct State {
+        const char* name;
+        double lon, lat;
+        int zoom;
+        bool navaids;
+        bool query;
+    };
+    const State states[] = {
+        {"world", 0, 0, 1, false, false},
+        {"Korea, labels", 127.0, 36.5, 8, true, false},
+        {"Gimpo close, navaids", 126.8, 37.55, 64, true, false},
+        {"queried airway", 128.0, 36.0, 16, false, true},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        CentreOn(state.lon, state.lat, state.zoom);
+        store().showNdbFrequencies = store().showVorFrequencies = state.navaids ? 1 : 0;
+        store().showQueriedAirway = 0;
+        if (state.query) {
+            store().queryAirwayNames = {"Y711", "Y711", "Y711", "A582", "A582"};
+            store().queryFixNames = {"OLMEN", "KAKSO", "SAPRA", "KAKSO", "MAKET"};
+            store().queryFixPositions = {{127'000'000, 37'000'000}, {128'000'000, 36'000'000},
+                                         {129'000'000, 35'000'000}, {128'000'000, 36'000'000},
+                                         {130'000'000, 36'500'000}};
+            store().showQueriedAirway = 1;
+        }
+        view().Painter().SetImmediateMode(true);
+        const QImage straightforward = Frame();
+        view().Painter().SetImmediateMode(false);
+        const QImage batched = Frame();
+        ASSERT_EQ(straightforward.size(), batched.size());
+        EXPECT_TRUE(straightforward == batched);
+        int nonBlack = 0;
+        for (int y = 0; y < batched.height(); ++y)
+            for (int x = 0; x < batched.width(); ++x)
+                nonBlack += (batched.pixel(x, y) & 0xFFFFFF) != 0;
+        EXPECT_GT(nonBlack, 100) << "the frame shows something";
+    }
+}
+
+}  // namespace
+}  // namespace corvane
