@@ -14,6 +14,7 @@
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/ProfileReader.h"
+#include "pages/widgets/SelectSheet.h"
 #include "resources/ShellIcons.h"
 #include "resources/ShellTexts.h"
 
@@ -62,6 +63,10 @@ CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDo
     view_ = new CCorvaneView(services_, this);
     view_->SetDocument(&doc_);
     setCentralWidget(view_);
+    // Command 32773: the sheet's pages act on this frame's view and document.
+    view_->SetSheetOpener([this](CCorvaneView& view) {
+        CSelectSheet::Open(&view, PageContext{view.Store(), doc_, services_});
+    });
 
     CreateMenus();
     CreateToolBar();

@@ -26,6 +26,9 @@ CCorvaneView::CCorvaneView(FrameworkServices& services, QWidget* parent)
 
 CCorvaneView::~CCorvaneView()
 {
+    // The selection sheet is a child window whose pages act on the store:
+    // it goes before the store does.
+    delete store_->selectSheet;
     // The fonts' display lists belong to this view's context.
     if (context() != nullptr) {
         makeCurrent();

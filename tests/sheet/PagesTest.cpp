@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(w.loaded);
         sheet = w.Open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        ASSERT_TRUE(WaitActive(sheet));
     }
     void TearDown() override { delete sheet; }
 

@@ -58,7 +58,7 @@ TEST(PlanByHand, GivesTheBytesOfThePlanToolInEveryFileType)
     SheetWorld w;
     ASSERT_TRUE(w.loaded);
     CSelectSheet* sheet = w.Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(WaitActive(sheet));
     MakeThePlanByHand(sheet);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_TRUE(w.services.messages.empty());

@@ -105,6 +105,14 @@ Control* Find(QWidget* page, const char* name)
     return control;
 }
 
+// Waits until the window is the application's active one, keys and focus
+// changes going to it. (A window sharing activation with its parent may
+// report itself active before the window system has moved there.)
+inline bool WaitActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 inline QStringList Items(const QListWidget* box)
 {
     QStringList items;

@@ -33,7 +33,7 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
     SheetWorld w;
     ASSERT_TRUE(w.loaded);
     QPointer<CSelectSheet> sheet = w.Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    ASSERT_TRUE(WaitActive(sheet));
     EXPECT_EQ(w.store->selectSheet, static_cast<SheetLink*>(sheet.data()));
     EXPECT_EQ(sheet->windowTitle(), Qs("공항설정창"));
     EXPECT_EQ(sheet->parentWidget(), &w.mapView);
@@ -59,10 +59,10 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
 
     // ...the command again only brings the same sheet forward.
     w.mapView.activateWindow();
-    QTRY_VERIFY(w.mapView.isActiveWindow());
+    ASSERT_TRUE(WaitActive(&w.mapView));
     EXPECT_EQ(w.Open(), sheet.data());
     EXPECT_EQ(SheetWindows(), 1);
-    QTRY_VERIFY(sheet->isActiveWindow());
+    EXPECT_TRUE(WaitActive(sheet));
     EXPECT_EQ(sheet->ActivePageIndex(), 2);
 
     // Closed, the sheet goes away with its pages and the store forgets it.
