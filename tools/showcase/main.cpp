@@ -115,25 +115,27 @@ QString ParseOptions(const QStringList& arguments, Options& o)
                                  QStringLiteral("Working directory to start in (default data/sample)."));
     struct Choice {
         const char* name;
+        const char* what;
         std::string PlanChoices::*member;
     };
     const Choice choiceOptions[] = {
-        {"departure", &PlanChoices::departure},
-        {"runway", &PlanChoices::runway},
-        {"sid", &PlanChoices::sid},
-        {"sid-transition", &PlanChoices::sidTransition},
-        {"route", &PlanChoices::route},
-        {"arrival", &PlanChoices::arrival},
-        {"approach", &PlanChoices::approach},
-        {"approach-transition", &PlanChoices::approachTransition},
-        {"star", &PlanChoices::star},
-        {"star-transition", &PlanChoices::starTransition},
+        {"departure", "Departure airport (\"찾기\" on the departure page)", &PlanChoices::departure},
+        {"runway", "Departure runway", &PlanChoices::runway},
+        {"sid", "SID of that runway", &PlanChoices::sid},
+        {"sid-transition", "Transition of that SID", &PlanChoices::sidTransition},
+        {"route", "Route FIX AIRWAY FIX ... (\"확인\" on the route page)", &PlanChoices::route},
+        {"arrival", "Arrival airport", &PlanChoices::arrival},
+        {"approach", "Approach", &PlanChoices::approach},
+        {"approach-transition", "Transition of that approach", &PlanChoices::approachTransition},
+        {"star", "STAR", &PlanChoices::star},
+        {"star-transition", "Transition of that STAR", &PlanChoices::starTransition},
     };
     for (const Choice& c : choiceOptions) {
         const QString name = QString::fromLatin1(c.name);
         parser.addOption({name,
-                          QStringLiteral("Choice made on the pages (default %1; \"\" leaves it unmade).")
-                              .arg(QString::fromStdString(Cp949ToUtf8(o.choices.*(c.member)))),
+                          QStringLiteral("%1 (default %2; an empty text leaves the choice unmade).")
+                              .arg(QString::fromUtf8(c.what),
+                                   QString::fromStdString(Cp949ToUtf8(o.choices.*(c.member)))),
                           QStringLiteral("TEXT")});
     }
     parser.addOption({QStringLiteral("output"),
@@ -324,15 +326,31 @@ int Run(const Options& options)
 
 int main(int argc, char* argv[])
 {
+    using namespace corvane::showcase;
+    Options options;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // Without a display a widget application cannot even start; the
+        // command line is still checked (and --help answered).
+        QCoreApplication core(argc, argv);
+        const QString error = ParseOptions(QCoreApplication::arguments(), options);
+        if (!error.isEmpty()) {
+            std::cerr << "corvane-showcase: " << error.toStdString() << " (--help says more)\n";
+            return kExitUsage;
+        }
+        std::cerr << "corvane-showcase: needs a display; without one run\n"
+                     "  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" "
+                  << argv[0] << " ...\n"
+                     "or scripts/screenshot.sh\n";
+        return kExitFailed;
+    }
     // The map's compatibility context must be asked for before the
     // application object exists, as Corvane's own main does.
     corvane::RequestMapGlFormat();
     QApplication application(argc, argv);
-    corvane::showcase::Options options;
-    const QString error = corvane::showcase::ParseOptions(QApplication::arguments(), options);
+    const QString error = ParseOptions(QApplication::arguments(), options);
     if (!error.isEmpty()) {
         std::cerr << "corvane-showcase: " << error.toStdString() << " (--help says more)\n";
-        return corvane::showcase::kExitUsage;
+        return kExitUsage;
     }
-    return corvane::showcase::Run(options);
+    return Run(options);
 }
