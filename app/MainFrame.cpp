@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QLabel>
@@ -30,6 +32,11 @@ QString Text(std::string_view utf8)
 constexpr std::size_t kTitleIdentificationBuffer = 80;
 
 constexpr std::array<int, 4> kPaneWidths = {0, 100, 105, 70};
+// The widest text each pane shows. The widths above fit them in the
+// original's 9-point dialog font; where the desktop font is wider, a pane
+// grows so that a coordinate is never cut.
+constexpr std::array<const char*, 4> kPaneWidestTexts = {"", "위도 : -90.000000", "경도 : -180.000000",
+                                                         "비율 : x8192"};
 
 struct LayerCommand {
     int id;
@@ -212,7 +219,9 @@ void CMainFrame::CreateStatusBar()
             bar->addWidget(pane, 1);
         } else {
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            pane->setFixedWidth(kPaneWidths[i]);
+            const int textWidth = pane->fontMetrics().horizontalAdvance(QString::fromUtf8(kPaneWidestTexts[i]));
+            const int frame = pane->width() - pane->contentsRect().width();
+            pane->setFixedWidth(std::max(kPaneWidths[i], textWidth + frame + 6));
             bar->addPermanentWidget(pane);
         }
     }

@@ -251,14 +251,21 @@ TEST(ShellFrameTest, ClearQueriedAirwayClearsOnlyTheFlag)
     EXPECT_FALSE(shell->frame().Action(kCmdClearQueriedAirway)->isCheckable());
 }
 
-TEST(ShellFrameTest, StatusBarHasFourPanesWithReadyAndTheirWidths)
+TEST(ShellFrameTest, StatusBarHasFourPanesWithReadyAndWidthsThatFitTheirTexts)
 {
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
     EXPECT_EQ(shell->frame().StatusPane(0)->text(), U("준비"));
-    EXPECT_EQ(shell->frame().StatusPane(1)->width(), 100);
-    EXPECT_EQ(shell->frame().StatusPane(2)->width(), 105);
-    EXPECT_EQ(shell->frame().StatusPane(3)->width(), 70);
+    const struct {
+        int pane;
+        int width;
+        const char* widest;
+    } panes[] = {{1, 100, "위도 : -90.000000"}, {2, 105, "경도 : -180.000000"}, {3, 70, "비율 : x8192"}};
+    for (const auto& p : panes) {
+        const QLabel* label = shell->frame().StatusPane(p.pane);
+        EXPECT_GE(label->width(), p.width) << p.pane;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(U(p.widest)), label->contentsRect().width()) << p.pane;
+    }
     EXPECT_EQ(shell->frame().StatusPane(4), nullptr);
 }
 

@@ -1,0 +1,292 @@
+// Time of one whole frame of the real GL map widget: paintGL (projection,
+// DrawMap through the GL painter) and glFinish, so that the software
+// renderer has rasterised everything before the clock stops. Every table
+// of the navigation store is filled to capacity with random but
+// deterministic data, every layer is on, a plan's six paths (the approach
+// ending in a hold), a full route and a queried airway are shown. Zoom 1,
+// 8 and 64 over Korea, for the batched painter (the default) and the
+// immediate one.
+//
+// Needs an X display; it is built with the program but never run by
+// test.sh. Run it under a virtual one:
+//
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_glframe
+//
+// The times are wall-clock times (llvmpipe rasterises on its own threads).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/GlFormat.h"
+#include "export/CorvaneDoc.h"
+#include "mapview/gl/CorvaneView.h"
+#include "navdata/FrameworkServices.h"
+#include "pages/RouteExpansion.h"
+
+namespace corvane {
+namespace {
+
+// The widget itself, with one frame painted on demand into its own
+// framebuffer (makeCurrent binds it) instead of on the next update.
+class FrameView : public CCorvaneView {
+public:
+    using CCorvaneView::CCorvaneView;
+
+    void PaintFrame()
+    {
+        makeCurrent();
+        paintGL();
+        glFinish();
+        doneCurrent();
+    }
+};
+
+class QuietServices : public FrameworkServices {
+public:
+    void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+    void ExitProcess(int) override {}
+    std::string WorkingDirectory() override { return "."; }
+    void RequestRedraw() override {}
+    void SetStatusPane(int, const std::string&) override {}
+    std::optional<SaveChoice> AskSaveFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    bool SaveDocument(const std::string&, const std::string&) override { return false; }
+};
+
+// A small deterministic generator: the same world on every run.
+class Lcg {
+public:
+    uint32_t Next()
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<uint32_t>(state_ >> 33);
+    }
+    int32_t Between(int32_t low, int32_t high)  // inclusive
+    {
+        return low + static_cast<int32_t>(Next() % static_cast<uint32_t>(high - low + 1));
+    }
+    // Anywhere on the map, never at longitude 0 (which would end a list).
+    GeoPoint Anywhere()
+    {
+        const int32_t x = Between(-179'500'000, 179'500'000);
+        return {x == 0 ? 1 : x, Between(-80'000'000, 80'000'000)};
+    }
+    GeoPoint Near(GeoPoint p, int32_t spread)
+    {
+        const int32_t x = p.x + Between(-spread, spread);
+        return {x == 0 ? 1 : x, p.y + Between(-spread, spread)};
+    }
+
+private:
+    uint64_t state_ = 0x5eed'c0ffee;
+};
+
+std::string Name(const char* prefix, std::size_t i) { return prefix + std::to_string(i % 100'000); }
+
+constexpr GeoPoint kKorea{127'000'000, 37'000'000};
+constexpr std::size_t kRecordsPerAirway = 25;
+constexpr std::size_t kQueriedAirwayRecords = 150;
+
+void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& services)
+{
+    Lcg rng;
+    GeoPoint p = rng.Anywhere();
+    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity; ++i) {
+        const bool newPiece = i % 400 == 0;
+        p = newPiece ? rng.Anywhere() : rng.Near(p, 60'000);
+        s.coastlinePens[i] = newPiece ? 0 : 1;
+        s.coastlinePoints[i] = p;
+    }
+    // Airways of 25 records, except the first, which crosses Korea and is
+    // the queried one.
+    for (std::size_t i = 0, sequence = 0, airway = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+        const std::size_t length = airway == 0 ? kQueriedAirwayRecords : kRecordsPerAirway;
+        if (sequence == length) {
+            sequence = 0;
+            ++airway;
+        }
+        ++sequence;
+        if (sequence == 1)
+            p = airway == 0 ? rng.Near(kKorea, 3'000'000) : rng.Anywhere();
+        else
+            p = rng.Near(p, airway == 0 ? 150'000 : 1'500'000);
+        s.airwaySequence[i] = static_cast<int32_t>(sequence);
+        s.airwayNames[i] = Name("W", airway);
+        s.airwayFixNames[i] = Name("FX", i);
+        s.airwayFixPositions[i] = p;
+    }
+    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i) {
+        s.airportIcaos[i] = Name("K", i);
+        s.airportPositions[i] = rng.Anywhere();
+    }
+    for (std::size_t i = 0; i < NavigationStore::kNdbCapacity; ++i) {
+        s.ndbIdents[i] = Name("N", i);
+        s.ndbFrequencies[i] = "350.00";
+        s.ndbPositions[i] = rng.Anywhere();
+    }
+    for (std::size_t i = 0; i < NavigationStore::kVorCapacity; ++i) {
+        s.vorIdents[i] = Name("V", i);
+        s.vorFrequencies[i] = "116.80";
+        s.vorPositions[i] = rng.Anywhere();
+    }
+    for (RunwayOutline& outline : s.cachedOutlines) {
+        const GeoPoint c = rng.Anywhere();
+        outline = {{c, {c.x + 30'000, c.y + 10'000}, {c.x + 30'400, c.y + 9'000}, {c.x + 400, c.y - 1'000}}};
+    }
+    for (IlsTriangle& triangle : s.cachedIlsTriangles) {
+        const GeoPoint c = rng.Anywhere();
+        triangle = {c, {c.x + 100'000, c.y - 8'000}, {c.x + 100'000, c.y + 8'000}};
+    }
+
+    s.departureGeometryShown = s.arrivalGeometryShown = 1;
+    s.departureOutlineCount = s.arrivalOutlineCount = static_cast<int32_t>(NavigationStore::kAirportOutlinePoints);
+    s.departureIlsCount = s.arrivalIlsCount = static_cast<int32_t>(NavigationStore::kAirportIlsPoints);
+    for (auto* points : {&s.departureOutlines, &s.arrivalOutlines})
+        for (GeoPoint& q : *points)
+            q = rng.Near(kKorea, 40'000);
+    for (auto* points : {&s.departureIls, &s.arrivalIls})
+        for (GeoPoint& q : *points)
+            q = rng.Near(kKorea, 40'000);
+    for (std::size_t i = 0; i < NavigationStore::kTerminalFixCapacity; ++i) {
+        s.terminalFixNames[i] = Name("T", i);
+        s.terminalFixPositions[i] = rng.Near(kKorea, 400'000);
+    }
+
+    // A plan: six full paths, the approach ending in a right-hand hold,
+    // and a route of 500 points.
+    for (NavigationStore::Path* path : {&s.sidPath, &s.sidTransitionPath, &s.approachPath, &s.starPath,
+                                        &s.approachTransitionPath, &s.starTransitionPath}) {
+        p = rng.Near(kKorea, 500'000);
+        for (GeoPoint& q : *path)
+            q = p = rng.Near(p, 60'000);
+    }
+    doc.approachLegs[NavigationStore::kPathPoints - 1] =
+        "HOLD 5000 - -1000000 -1000000 337 R 1.0 -1e+006 230 -1000000 -1000000";
+    p = rng.Near(kKorea, 2'000'000);
+    for (GeoPoint& q : s.routePositions)
+        q = p = rng.Near(p, 200'000);
+    s.showSidPath = s.showSidTransitionPath = s.showApproachPath = s.showStarPath = 1;
+    s.showApproachTransitionPath = s.showStarTransitionPath = s.showRoute = 1;
+
+    // The queried airway as the route page's airway list queries it.
+    LookUpAirway(s, Name("W", 0), services);
+
+    s.showFixNames = s.showAirways = s.showIcaoCodes = s.showGrid = s.showRunways = 1;
+    s.showVorFrequencies = s.showNdbFrequencies = 1;
+    s.panX = -kKorea.x;
+    s.panY = -kKorea.y;
+}
+
+struct GlFrameBench {
+    QuietServices services;
+    CCorvaneDoc doc;
+    std::unique_ptr<FrameView> view;
+};
+
+std::unique_ptr<GlFrameBench>& Bench()
+{
+    static std::unique_ptr<GlFrameBench> bench;
+    return bench;
+}
+
+void RunEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Shows the widget (its context and first paint come with that) and fills
+// its store. False when no GL widget could be shown.
+bool StartView(int width, int height)
+{
+    auto bench = std::make_unique<GlFrameBench>();
+    bench->view = std::make_unique<FrameView>(bench->services);
+    FrameView& view = *bench->view;
+    view.SetDocument(&bench->doc);
+    view.resize(width, height);
+    view.show();
+    for (int waited = 0; waited < 10'000 && !(view.isValid() && view.Store().clientWidth > 0); waited += 10)
+        RunEventLoop(10);
+    if (!view.isValid() || view.Store().clientWidth <= 0)
+        return false;
+    FillToCapacity(view.Store(), bench->doc, bench->services);
+    Bench() = std::move(bench);
+    return true;
+}
+
+// Pixels that are not black: proof that the timed frame draws the map.
+int64_t LitPixels(FrameView& view)
+{
+    const QImage image = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    int64_t lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            lit += (row[x] & 0x00FFFFFF) != 0;
+    }
+    return lit;
+}
+
+void RunFrames(benchmark::State& state, bool immediate)
+{
+    FrameView& view = *Bench()->view;
+    NavigationStore& store = view.Store();
+    store.zoom = static_cast<int32_t>(state.range(0));
+    view.Painter().SetImmediateMode(immediate);
+    view.PaintFrame();  // fonts are made on first use; time the frames after it
+    for (auto _ : state)
+        view.PaintFrame();
+    state.counters["labels"] = view.Painter().LabelsDrawnThisFrame();
+    state.counters["litPixels"] = static_cast<double>(LitPixels(view));
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(std::to_string(store.clientWidth) + "x" + std::to_string(store.clientHeight));
+}
+
+void BM_GlFrameBatched(benchmark::State& state) { RunFrames(state, false); }
+void BM_GlFrameImmediate(benchmark::State& state) { RunFrames(state, true); }
+
+BENCHMARK(BM_GlFrameBatched)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlFrameImmediate)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "bench_glframe draws into a real GL window and needs a display; without one run\n"
+                     "  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x1024x24\" %s\n",
+                     argv[0]);
+        return 1;
+    }
+    // The map's compatibility context, asked for before the application
+    // object exists, as the program's main does.
+    corvane::RequestMapGlFormat();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!corvane::StartView(1280, 1024)) {
+        std::fprintf(stderr, "bench_glframe: the map widget got no GL context\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    corvane::Bench().reset();  // the widget goes before the application object
+    return 0;
+}
