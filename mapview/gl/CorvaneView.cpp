@@ -31,6 +31,9 @@ CCorvaneView::~CCorvaneView()
     delete store_->selectSheet;
     // The fonts' display lists belong to this view's context.
     if (context() != nullptr) {
+        // The base class destroys the context after the painter is gone:
+        // its farewell must no longer reach the painter then.
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         painter_.ReleaseGlResources();
         doneCurrent();
