@@ -147,15 +147,18 @@ void CMainFrame::CreateMenus()
     about->setText(Text(ui::kMenuHelpAbout));
     connect(about, &QAction::triggered, this, [this] { app_.OnAppAbout(); });
 
-    // Accelerators without a menu item.
+    // Accelerators without a menu item. The frame's accelerators also work
+    // while the selection sheet, a window of its own here, has the focus.
     QAction* open = new QAction(this);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    open->setShortcutContext(Qt::ApplicationShortcut);
     addAction(open);
     actions_[kCmdFileOpen] = open;
     connect(open, &QAction::triggered, this, [this] { app_.OnFileOpen(); });
 
     QAction* save = new QAction(this);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::ApplicationShortcut);
     addAction(save);
     actions_[kCmdFileSave] = save;
     connect(save, &QAction::triggered, this, [this] { app_.OnFileSave(); });

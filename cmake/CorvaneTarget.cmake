@@ -26,7 +26,9 @@ function(corvane_add_test name)
                                                CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     if(ARG_GUI)
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES LABELS gui
+        # Windows on one display compete for the keyboard focus: GUI
+        # programs run one at a time.
+        set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL TRUE
             ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORM=xcb")
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)

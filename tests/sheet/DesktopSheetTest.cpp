@@ -277,7 +277,8 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
 
     // Ctrl+O makes an existing file the document's; Ctrl+S then writes the
     // plan into it without asking, in the format the last save dialog chose,
-    // whatever the file's own extension.
+    // whatever the file's own extension. The frame's accelerators also work
+    // from the sheet, as they did when it was a child of the map view.
     {
         QStringList offered;
         QString proposed, preselected;
@@ -289,7 +290,7 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     PressKey(&d.frame(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(d.answerer->AllHandlersUsed());
     const std::size_t before = d.answerer->seen().size();
-    PressKey(&d.frame(), Qt::Key_S, Qt::ControlModifier);
+    PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(d.answerer->seen().size(), before);
     EXPECT_EQ(ReadBytes(d.files.world() / "plan737.RTE"), ReadBytes(toolRuns / "FSX" / "tool.PLN"));
 }
