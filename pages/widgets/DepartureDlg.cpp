@@ -25,9 +25,12 @@ CDepartureDlg::CDepartureDlg(PageContext context, QWidget* parent) : CSheetPage(
     transitionBox_ = dialog.List(1013, 130, 51, 50, 139);
 
     connect(findButton_, &QPushButton::clicked, this, [this] { FindAirport(); });
-    connect(runwayBox_, &QListWidget::itemSelectionChanged, this, [this] { OnRunwaySelected(); });
-    connect(sidBox_, &QListWidget::itemSelectionChanged, this, [this] { OnSidSelected(); });
-    connect(transitionBox_, &QListWidget::itemSelectionChanged, this, [this] { OnTransitionSelected(); });
+    connect(runwayBox_, &QListWidget::itemSelectionChanged, this,
+            [this] { OnSelected(runwayBox_, &DeparturePage::SelectRunway); });
+    connect(sidBox_, &QListWidget::itemSelectionChanged, this,
+            [this] { OnSelected(sidBox_, &DeparturePage::SelectSid); });
+    connect(transitionBox_, &QListWidget::itemSelectionChanged, this,
+            [this] { OnSelected(transitionBox_, &DeparturePage::SelectTransition); });
     CaptureEnterKey();
 }
 
@@ -55,36 +58,13 @@ void CDepartureDlg::FindAirport()
     ShowLists();
 }
 
-void CDepartureDlg::OnRunwaySelected()
+template <typename Handler>
+void CDepartureDlg::OnSelected(QListWidget* box, Handler handler)
 {
-    const int row = SelectedRow(runwayBox_);
-    if (row < 0) {
-        ShowLists();  // a list box of the page cannot be left without its selection
-        return;
-    }
-    page_.SelectRunway(static_cast<std::size_t>(row));
-    ShowLists();
-}
-
-void CDepartureDlg::OnSidSelected()
-{
-    const int row = SelectedRow(sidBox_);
-    if (row < 0) {
-        ShowLists();  // a list box of the page cannot be left without its selection
-        return;
-    }
-    page_.SelectSid(static_cast<std::size_t>(row));
-    ShowLists();
-}
-
-void CDepartureDlg::OnTransitionSelected()
-{
-    const int row = SelectedRow(transitionBox_);
-    if (row < 0) {
-        ShowLists();  // a list box of the page cannot be left without its selection
-        return;
-    }
-    page_.SelectTransition(static_cast<std::size_t>(row));
+    const int row = SelectedRow(box);
+    // A list box of the page cannot be left without its selection.
+    if (row >= 0)
+        (page_.*handler)(static_cast<std::size_t>(row));
     ShowLists();
 }
 

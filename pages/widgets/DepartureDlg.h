@@ -35,9 +35,9 @@ protected:
 
 private:
     void ShowLists();
-    void OnRunwaySelected();
-    void OnSidSelected();
-    void OnTransitionSelected();
+    // Runs a selection handler of the page logic for the box's selected row.
+    template <typename Handler>
+    void OnSelected(QListWidget* box, Handler handler);
 
     DeparturePage page_;
     QLineEdit* icaoEdit_ = nullptr;
