@@ -102,18 +102,11 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
         const std::string& airway = token(j + 1);
         const std::string& exitFix = token(j + 2);
 
-        bool exitSeenFirst = false;
         std::size_t r = 0;
-        bool found = false;
-        for (; r < Store::kAirwayCapacity; ++r) {
-            if (view.airwayFixNames[r] == exitFix && view.airwayNames[r] == airway)
-                exitSeenFirst = true;
-            if (view.airwayFixNames[r] == entryFix && view.airwayNames[r] == airway) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        while (r < Store::kAirwayCapacity &&
+               !(view.airwayFixNames[r] == entryFix && view.airwayNames[r] == airway))
+            ++r;
+        if (r == Store::kAirwayCapacity) {
             // The last step of a text with an odd number of tokens has no
             // airway and is no segment the pilot typed.
             if (j + 1 < n)
@@ -122,9 +115,16 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
         }
 
         // The walk stays on the records of this airway: when the exit fix is
-        // not met it ends at the airway's last (or first) record.
+        // not met it ends at the airway's last (or first) record. It runs
+        // backward when the exit fix comes first on this run (or is the
+        // entry fix itself); an exit fix on another run of the same name
+        // (the designator reused in another region) has no say, or it would
+        // send the walk away from an exit fix that lies ahead.
         const std::size_t first = RunFirst(view, r);
         const std::size_t last = RunLast(view, r);
+        bool exitSeenFirst = false;
+        for (std::size_t v = first; v <= r && !exitSeenFirst; ++v)
+            exitSeenFirst = view.airwayFixNames[v] == exitFix;
         std::vector<std::size_t> visits;
         if (!exitSeenFirst) {
             const std::size_t s = c > 0 ? r + 1 : r;

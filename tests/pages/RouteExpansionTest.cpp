@@ -19,7 +19,7 @@ namespace {
 //   7 W3 GGG   8 W3 HHH
 //   9 W4 XXX  10 W4 QQQ            (first run of W4)
 //  11 W5 KKK
-//  12 W4 PPP  13 W4 RRR            (second run of W4, sequence 1 again)
+//  12 W4 PPP  13 W4 RRR  14 W4 QQQ (second run of W4, sequence 1 again)
 struct AirwayRecord {
     const char* airway;
     int32_t sequence;
@@ -29,6 +29,7 @@ constexpr AirwayRecord kAirways[] = {
     {"W1", 1, "AAA"}, {"W1", 2, "BBB"}, {"W1", 3, "CCC"}, {"W1", 4, "DDD"}, {"W2", 1, "DDD"},
     {"W2", 2, "EEE"}, {"W2", 3, "FFF"}, {"W3", 1, "GGG"}, {"W3", 2, "HHH"}, {"W4", 1, "XXX"},
     {"W4", 2, "QQQ"}, {"W5", 1, "KKK"}, {"W4", 1, "PPP"}, {"W4", 2, "RRR"},
+    {"W4", 3, "QQQ"},
 };
 
 GeoPoint RecordPosition(std::size_t r)
@@ -119,9 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"AirwayAtTheEndWalksToTheAirwaysEnd", "EEE W2", {"EEE/W2", "FFF/W2"}, "EEE W2 ", {}},
         ExpansionCase{"AirwayAtTheEndStopsBeforeTheNextAirway", "BBB W1", {"BBB/W1", "CCC/W1", "DDD/W1"}, "BBB W1 ",
                       {}},
-        // The exit fix QQQ of the first W4 run sets the backward direction;
-        // the walk ends at the first record of the second run.
-        ExpansionCase{"BackwardWalkEndsAtTheAirwaysFirstRecord", "RRR W4 QQQ", {"RRR/W4", "PPP/W4"}, "RRR W4 QQQ ",
+        // QQQ also lies on the first run of W4, before PPP in the table; only
+        // the run that holds the entry fix sets the direction.
+        ExpansionCase{"ExitOnAnEarlierRunOfTheSameNameDoesNotTurnTheWalk",
+                      "PPP W4 QQQ",
+                      {"PPP/W4", "RRR/W4", "QQQ/W4"},
+                      "PPP W4 QQQ ",
                       {}},
         // Entry DDD is W1's last record: after a first segment the walk
         // would start behind it, which is no longer on W1.
