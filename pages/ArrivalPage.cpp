@@ -72,6 +72,19 @@ void ArrivalPage::ListTransitions(const std::string& procedure, PageList& list) 
             list.Add(std::string(EntryWord(procedures->transitionNames[t], 1)));
 }
 
+void ArrivalPage::CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, NavigationStore::Path& path,
+                                         ProcedureStore::LegLines& legs) const
+{
+    path = {};
+    const auto t = FindTransition(*procedures, fullName);
+    if (!t)
+        return;
+    const std::size_t j =
+        CopyProcedurePoints(procedures->transitionPoints[*t], procedures->transitionLegLines[*t], path, legs);
+    if (j < kProcedurePoints)
+        path[j] = join;
+}
+
 void ArrivalPage::ListStars(const std::string* lastFix)
 {
     const std::size_t count = ListedEntryCount(procedures->starNames, ProcedureStore::kStarCapacity);
@@ -149,17 +162,8 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
     // the STARs of the runway that end there.
     ListStars(&transition);
 
-    view.approachTransitionPath = {};
-    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
-        if (procedures->transitionNames[t] != fullName)
-            continue;
-        const std::size_t j = CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t],
-                                                  view.approachTransitionPath, doc.approachTransitionLegs);
-        // The first approach point joins the transition to the approach.
-        if (j < kProcedurePoints)
-            view.approachTransitionPath[j] = view.approachPath[0];
-        break;
-    }
+    // The first approach point joins the transition to the approach.
+    CopyTransitionThenJoin(fullName, view.approachPath[0], view.approachTransitionPath, doc.approachTransitionLegs);
 
     view.showStarPath = 0;
     view.showStarTransitionPath = 0;
@@ -207,17 +211,8 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
     doc.starTransitionName = *text;
     const std::string fullName = starText + " " + *text;
 
-    view.starTransitionPath = {};
-    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
-        if (procedures->transitionNames[t] != fullName)
-            continue;
-        const std::size_t j = CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t],
-                                                  view.starTransitionPath, doc.starTransitionLegs);
-        // The first STAR point joins the transition to the STAR.
-        if (j < kProcedurePoints)
-            view.starTransitionPath[j] = view.starPath[0];
-        break;
-    }
+    // The first STAR point joins the transition to the STAR.
+    CopyTransitionThenJoin(fullName, view.starPath[0], view.starTransitionPath, doc.starTransitionLegs);
 
     view.showStarTransitionPath = 1;
     ctx_.services.RequestRedraw();

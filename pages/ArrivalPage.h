@@ -48,6 +48,13 @@ private:
     // Word 1 of every transition (before "end") of the named procedure.
     void ListTransitions(const std::string& procedure, PageList& list) const;
 
+    // Clears the path, copies the transition of that full name into it and
+    // the legs, and puts the joining point after its points (not after a
+    // transition of 30 points). The joining point gets no leg text, and
+    // legs past the copied points keep older texts.
+    void CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, NavigationStore::Path& path,
+                                ProcedureStore::LegLines& legs) const;
+
     PageContext ctx_;
 };
 

@@ -138,17 +138,14 @@ void DeparturePage::SelectTransition(std::size_t position)
 
     view.sidTransitionPath = {};
     doc.sidTransitionLegs = {};
-    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t) {
-        if (procedures->transitionNames[t] != fullName)
-            continue;
+    if (const auto t = FindTransition(*procedures, fullName)) {
         // The last SID point joins the transition to the SID; without a SID
         // on the map slot 0 stays (0, 0) and the transition is not drawn.
         const std::size_t k = PathLength(view.sidPath);
         if (k > 0 && k < kProcedurePoints)
             view.sidTransitionPath[0] = view.sidPath[k - 1];
-        CopyProcedurePoints(procedures->transitionPoints[t], procedures->transitionLegLines[t], view.sidTransitionPath,
-                            doc.sidTransitionLegs, 1);
-        break;
+        CopyProcedurePoints(procedures->transitionPoints[*t], procedures->transitionLegLines[*t],
+                            view.sidTransitionPath, doc.sidTransitionLegs, 1);
     }
 
     view.showSidTransitionPath = 1;

@@ -26,6 +26,14 @@ void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view)
     }
 }
 
+std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, const std::string& fullName)
+{
+    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t)
+        if (procedures.transitionNames[t] == fullName)
+            return t;
+    return std::nullopt;
+}
+
 std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
                                 NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs, std::size_t first)
 {

@@ -17,6 +17,10 @@ std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const s
 // the first fix at x 0, where "end" is written.
 void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view);
 
+// Index of the first transition entry (of all 300) named exactly
+// "<procedure> <transition>".
+std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, const std::string& fullName);
+
 // Copies a procedure's points and leg texts into a map path and the
 // document's legs from slot `first` on, up to the procedure's first point
 // at x 0 and never past slot 29. Gives the slot after the last one copied.
