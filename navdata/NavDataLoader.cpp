@@ -201,13 +201,9 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
             (isNdb && ndbCount >= NavigationStore::kNdbCapacity))
             continue;
 
-        CScan latitudeText(FixedField(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth));
-        CScan longitudeText(FixedField(line, kNavaidLongitudeColumn, kNavaidLongitudeWidth));
-        double latitude = 0;
-        double longitude = 0;
         GeoPoint position;
-        if (!latitudeText.Double(latitude) || !longitudeText.Double(longitude) ||
-            !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
+        if (!ReadFixedWidthPosition(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth, kNavaidLongitudeColumn,
+                                    kNavaidLongitudeWidth, position))
             continue;
 
         const std::string_view ident = TrimSpace(FixedField(line, kNavaidIdentColumn, kNavaidIdentWidth));
@@ -249,6 +245,21 @@ std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t 
 {
     return ReadProfileString(JoinPath(navDataPath, "fmc_ident.txt"), "Ident", "NavData",
                              Utf8ToCp949(ui::kNoIdentification), bufferSize);
+}
+
+bool ReadFixedWidthPosition(std::string_view line, std::size_t latitudeColumn, std::size_t latitudeWidth,
+                            std::size_t longitudeColumn, std::size_t longitudeWidth, GeoPoint& out)
+{
+    CScan latitudeText(FixedField(line, latitudeColumn, latitudeWidth));
+    CScan longitudeText(FixedField(line, longitudeColumn, longitudeWidth));
+    double latitude = 0;
+    double longitude = 0;
+    GeoPoint position;
+    if (!latitudeText.Double(latitude) || !longitudeText.Double(longitude) ||
+        !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
+        return false;
+    out = position;
+    return true;
 }
 
 bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)

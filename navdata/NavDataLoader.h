@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FrameworkServices.h"
+#include "GeoPoint.h"
 #include "NavigationStore.h"
 
 namespace corvane {
@@ -26,5 +28,12 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services);
 // default "버젼 정보가 없음" (in CP949). The view reads it into 50 bytes,
 // the frame title into 80.
 std::string ReadAiracIdentification(const std::string& navDataPath, std::size_t bufferSize);
+
+// The latitude and longitude fields of a fixed-width record (0-based
+// column and width of each, decimal degrees) as a position in
+// micro-degrees; false, with out untouched, when either does not read or
+// does not fit. Shared by the navaid file and the runway file.
+bool ReadFixedWidthPosition(std::string_view line, std::size_t latitudeColumn, std::size_t latitudeWidth,
+                            std::size_t longitudeColumn, std::size_t longitudeWidth, GeoPoint& out);
 
 }  // namespace corvane

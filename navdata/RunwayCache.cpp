@@ -50,13 +50,8 @@ static_assert(kIlsBlockOffset + kIlsBlockBytes == kCacheFileSize);
 
 bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
 {
-    CScan latitudeText(FixedField(line, kLatitudeColumn, kLatitudeWidth));
-    CScan longitudeText(FixedField(line, kLongitudeColumn, kLongitudeWidth));
-    double latitude = 0;
-    double longitude = 0;
     GeoPoint position;
-    if (!latitudeText.Double(latitude) || !longitudeText.Double(longitude) ||
-        !DegreesToMicro(longitude, position.x) || !DegreesToMicro(latitude, position.y))
+    if (!ReadFixedWidthPosition(line, kLatitudeColumn, kLatitudeWidth, kLongitudeColumn, kLongitudeWidth, position))
         return false;
 
     record.icao = FixedField(line, kIcaoColumn, kIcaoWidth);
