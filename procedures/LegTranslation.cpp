@@ -20,11 +20,12 @@ namespace corvane {
 
 namespace {
 
-
 const std::string kNoToken;
 
-// Runway-end labels read "%s%s %d , %d": designator, x, ",", y. The widths
-// are those of the buffers the labels have always been read into.
+// A runway-end label is written "%s%s %d , %d" (designator, x, ",", y) and
+// read back as words: the designator (at most 3 bytes), x (at most 10), a
+// skipped word and y (at most 9), the widths of the buffers it has always
+// been read into.
 std::optional<GeoPoint> FindRunwayEnd(std::span<const std::string> labels, std::string_view designator)
 {
     for (const std::string& label : labels) {

@@ -25,7 +25,6 @@ namespace corvane {
 
 namespace {
 
-
 constexpr std::size_t kHeadFirstRead = 8;
 constexpr std::size_t kHeadSecondRead = 49;
 constexpr std::size_t kLineRead = 599;

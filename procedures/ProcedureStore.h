@@ -90,8 +90,8 @@ public:
                            FrameworkServices& services);
 
     // Enters sidName into the block of every runway that the tokens name
-    // after "RNW" and appends the filled SID indexes to runwaySlots. Stops
-    // at a full block (it is skipped) and once runwaySlots holds
+    // after "RNW" and appends the filled SID indexes to runwaySlots. A full
+    // block is skipped; registration stops once runwaySlots holds
     // kRunwayCapacity indexes. An empty name is a free entry and registers
     // nothing (a runway line before any SID line of the section).
     void RegisterSidRunways(const Tokens& tokens, const std::string& sidName,
