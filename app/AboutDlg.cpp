@@ -1,14 +1,13 @@
 #include "app/AboutDlg.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "mapview/gl/BitmapFont.h"
+#include "pages/widgets/PageControls.h"
 #include "resources/ShellIcons.h"
 #include "resources/ShellTexts.h"
 
@@ -20,30 +19,6 @@ QString Text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Dialog units to pixels with the dialog font: a horizontal unit is a
-// quarter of the average character width, a vertical one an eighth of the
-// character height.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font)
-    {
-        const QFontMetrics metrics(font);
-        const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        baseX_ = metrics.horizontalAdvance(sample) / 52.0;
-        baseY_ = metrics.height();
-    }
-    QRect Rect(int x, int y, int w, int h) const
-    {
-        return QRect(X(x), Y(y), X(x + w) - X(x), Y(y + h) - Y(y));
-    }
-    int X(int units) const { return static_cast<int>(std::lround(units * baseX_ / 4.0)); }
-    int Y(int units) const { return static_cast<int>(std::lround(units * baseY_ / 8.0)); }
-
-private:
-    double baseX_ = 7;
-    double baseY_ = 16;
-};
-
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
@@ -52,6 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     QFont font(QString::fromStdString(CBitmapFont::InstalledFamily(ui::kAboutFontFace)));
     font.setPointSize(9);
     setFont(font);
+    // Dialog 100 in dialog units of its own font, converted as the pages are.
     const DialogUnits units(font);
     setFixedSize(units.X(235), units.Y(65));
 

@@ -28,8 +28,11 @@ function(corvane_add_test name)
         add_test(NAME ${name} COMMAND ${name})
         # Windows on one display compete for the keyboard focus: GUI
         # programs run one at a time.
-        set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL TRUE
-            ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORM=xcb")
+        set(gui_environment "LIBGL_ALWAYS_SOFTWARE=1;QT_QPA_PLATFORM=xcb")
+        if(CORVANE_SANITIZE)
+            list(APPEND gui_environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
+        endif()
+        set_tests_properties(${name} PROPERTIES LABELS gui RUN_SERIAL TRUE ENVIRONMENT "${gui_environment}")
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}.")

@@ -11,6 +11,7 @@
 
 #include "mapview/MapDrawing.h"
 #include "mapview/Picking.h"
+#include "mapview/gl/GlProjection.h"
 #include "navdata/MicroDegrees.h"
 #include "navdata/NavDataLoader.h"
 
@@ -70,29 +71,13 @@ void CCorvaneView::resizeGL(int w, int h)
     OnSize(*store_, w, h);
 }
 
-void CCorvaneView::SetProjection()
-{
-    const double w = store_->clientWidth;
-    const double h = store_->clientHeight;
-    const double d = w * 90.0 * 1000.0 / store_->zoom;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (w > h) {
-        glOrtho(-d * w / h, d * w / h, -d, d, -1.0, 1.0);
-        glScaled(w / h, w / h, 1.0);
-    } else {
-        glOrtho(-d, d, -d * h / w, d * h / w, -1.0, 1.0);
-        glScaled(h / w, h / w, 1.0);
-    }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 void CCorvaneView::paintGL()
 {
     painter_.BeginFrame();
     const NavigationStore& store = *store_;
-    if (doc_ == nullptr || store.clientWidth <= 0 || store.clientHeight <= 0 || store.zoom < 1) {
+    const std::optional<Projection> projection =
+        doc_ != nullptr ? ComputeProjection(store.clientWidth, store.clientHeight, store.zoom) : std::nullopt;
+    if (!projection) {
         // Nothing to project into; leave a black area rather than stale pixels.
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -100,7 +85,7 @@ void CCorvaneView::paintGL()
     const double ratio = devicePixelRatioF();
     glViewport(0, 0, static_cast<GLsizei>(std::lround(store.clientWidth * ratio)),
                static_cast<GLsizei>(std::lround(store.clientHeight * ratio)));
-    SetProjection();
+    LoadMapProjection(*projection);
 
     std::optional<MapRect> labelAnchors;
     if (!painter_.ImmediateMode())

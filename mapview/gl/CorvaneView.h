@@ -60,8 +60,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void SetProjection();
-
     FrameworkServices& services_;
     std::unique_ptr<NavigationStore> store_;
     CCorvaneDoc* doc_ = nullptr;

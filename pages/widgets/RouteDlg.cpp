@@ -29,20 +29,22 @@ CRouteDlg::CRouteDlg(PageContext context, QWidget* parent) : CSheetPage(parent),
 {
     // Dialog 135, in dialog units, its controls in resource order. The
     // expansion report sits in the route-input group under the route text.
+    // Qt draws a group's title above its frame, not on it: the plan-type
+    // group starts below the title and frame line of the PLN group.
     DialogBuilder dialog(this, 207, 209);
     dialog.Group(ui::kGroupAirwayQuery, "groupAirwayQuery", 7, 4, 193, 66);
     airwayBox_ = dialog.List(1016, 14, 15, 110, 52);
     clearQueryButton_ = dialog.Button(1020, ui::kClearQueriedAirway, 130, 15, 62, 14);
-    dialog.Group(ui::kGroupRouteInput, "groupRouteInput", 7, 73, 193, 68);
+    dialog.Group(ui::kGroupRouteInput, "groupRouteInput", 7, 73, 193, 64);
     routeEdit_ = dialog.Edit(1018, 14, 85, 140, 14);
     confirmButton_ = dialog.Button(1019, ui::kConfirm, 158, 85, 35, 14);
-    report_ = dialog.Label("", "routeReport", 14, 102, 179, 36);
-    dialog.Group(ui::kGroupPlnSettings, "groupPlnSettings", 7, 144, 193, 40);
-    dialog.Group(ui::kGroupPlanType, "groupPlanType", 14, 153, 80, 27);
-    vfrRadio_ = dialog.Radio(1026, ui::kPlanTypeVfr, 20, 164, 30, 10);
-    ifrRadio_ = dialog.Radio(1027, ui::kPlanTypeIfr, 55, 164, 30, 10);
-    dialog.Label(ui::kLabelCruiseAltitude, "labelCruiseAltitude", 101, 165, 36, 8);
-    altitudeEdit_ = dialog.Edit(1028, 140, 162, 52, 14);
+    report_ = dialog.Label("", "routeReport", 14, 102, 179, 32);
+    dialog.Group(ui::kGroupPlnSettings, "groupPlnSettings", 7, 140, 193, 46);
+    dialog.Group(ui::kGroupPlanType, "groupPlanType", 14, 154, 80, 26);
+    vfrRadio_ = dialog.Radio(1026, ui::kPlanTypeVfr, 20, 166, 30, 10);
+    ifrRadio_ = dialog.Radio(1027, ui::kPlanTypeIfr, 55, 166, 30, 10);
+    dialog.Label(ui::kLabelCruiseAltitude, "labelCruiseAltitude", 101, 168, 36, 8);
+    altitudeEdit_ = dialog.Edit(1028, 140, 165, 52, 14);
     dialog.Label(ui::kRouteFinderSource, "labelRouteFinder", 7, 188, 193, 9);
     dialog.Label(ui::kRoutePasteHint, "labelPasteHint", 7, 198, 193, 9);
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "mapview/gl/GlProjection.h"
+
 namespace corvane::testing {
 
 // An off-screen GL context with a framebuffer of a given size, for drawing
@@ -47,19 +49,7 @@ public:
         context_.makeCurrent(&surface_);
         fbo_->bind();
         glViewport(0, 0, width_, height_);
-        const double w = width_, h = height_;
-        const double d = w * 90.0 * 1000.0 / zoom;
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        if (w > h) {
-            glOrtho(-d * w / h, d * w / h, -d, d, -1.0, 1.0);
-            glScaled(w / h, w / h, 1.0);
-        } else {
-            glOrtho(-d, d, -d * h / w, d * h / w, -1.0, 1.0);
-            glScaled(h / w, h / w, 1.0);
-        }
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        LoadMapProjection(*ComputeProjection(width_, height_, zoom));
         glClearColor(0, 0, 0, 1);
         glShadeModel(GL_FLAT);
         glFrontFace(GL_CCW);

@@ -154,15 +154,15 @@ TEST(SelectSheet, PagesCarryTheControlsOfTheirTemplates)
         {2, "groupAirwayQuery", "경로조회", 7, 4, 193, 66},
         {2, "list1016", nullptr, 14, 15, 110, 52},
         {2, "button1020", "조회경로지움", 130, 15, 62, 14},
-        {2, "groupRouteInput", "경로입력", 7, 73, 193, 68},
+        {2, "groupRouteInput", "경로입력", 7, 73, 193, 64},
         {2, "edit1018", "", 14, 85, 140, 14},
         {2, "button1019", "확인", 158, 85, 35, 14},
-        {2, "groupPlnSettings", "PLN 저장 설정", 7, 144, 193, 40},
-        {2, "groupPlanType", "비행계획타입", 14, 153, 80, 27},
-        {2, "radio1026", "VFR", 20, 164, 30, 10},
-        {2, "radio1027", "IFR", 55, 164, 30, 10},
-        {2, "labelCruiseAltitude", "순항고도", 101, 165, 36, 8},
-        {2, "edit1028", "10000", 140, 162, 52, 14},
+        {2, "groupPlnSettings", "PLN 저장 설정", 7, 140, 193, 46},
+        {2, "groupPlanType", "비행계획타입", 14, 154, 80, 26},
+        {2, "radio1026", "VFR", 20, 166, 30, 10},
+        {2, "radio1027", "IFR", 55, 166, 30, 10},
+        {2, "labelCruiseAltitude", "순항고도", 101, 168, 36, 8},
+        {2, "edit1028", "10000", 140, 165, 52, 14},
         {2, "labelRouteFinder", "온라인 경로 검색기 에서 ", 7, 188, 193, 9},
         {2, "labelPasteHint", "경로를 긁어다가 붙여넣기 가능합니다.", 7, 198, 193, 9},
     };
@@ -189,6 +189,32 @@ TEST(SelectSheet, PagesCarryTheControlsOfTheirTemplates)
     // neither lets Qt sort them.
     for (const char* name : {"list1007", "list1008", "list1013"})
         EXPECT_FALSE(Find<QListWidget>(sheet->Departure(), name)->isSortingEnabled());
+    delete sheet;
+}
+
+// Qt draws a group box's title above its frame (Windows draws it on the
+// frame line): a box inside another must start within the outer box's
+// contents, or its title is crossed by the outer frame.
+TEST(SelectSheet, NestedGroupBoxesSitInsideTheOuterBoxsContents)
+{
+    SheetWorld w;
+    ASSERT_TRUE(w.loaded);
+    CSelectSheet* sheet = w.Open();
+    QWidget* route = sheet->Route();
+    const auto groups = route->findChildren<QGroupBox*>();
+    int nested = 0;
+    for (const QGroupBox* outer : groups) {
+        for (const QGroupBox* inner : groups) {
+            if (inner == outer || !outer->geometry().contains(inner->geometry()))
+                continue;
+            ++nested;
+            SCOPED_TRACE(inner->objectName().toStdString() + " in " + outer->objectName().toStdString());
+            const QRect contents = outer->contentsRect().translated(outer->pos());
+            EXPECT_GE(inner->geometry().top(), contents.top());
+            EXPECT_LE(inner->geometry().bottom(), contents.bottom());
+        }
+    }
+    EXPECT_EQ(nested, 1);
     delete sheet;
 }
 
