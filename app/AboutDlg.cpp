@@ -12,18 +12,9 @@
 #include "resources/ShellTexts.h"
 
 namespace corvane {
-namespace {
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Text(ui::kAboutCaption));
+    setWindowTitle(UiText(ui::kAboutCaption));
     QFont font(QString::fromStdString(CBitmapFont::InstalledFamily(ui::kAboutFontFace)));
     font.setPointSize(9);
     setFont(font);
@@ -47,11 +38,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
         {ui::kAboutLine3, 46, 44, 181, 8},
     };
     for (const Line& line : lines) {
-        auto* label = new QLabel(Text(line.text), this);
+        auto* label = new QLabel(UiText(line.text), this);
         label->setGeometry(units.Rect(line.x, line.y, line.w, line.h));
     }
 
-    auto* ok = new QPushButton(Text(ui::kAboutOk), this);
+    auto* ok = new QPushButton(UiText(ui::kAboutOk), this);
     ok->setGeometry(units.Rect(178, 7, 50, 16));
     ok->setDefault(true);
     ok->setAutoDefault(true);

@@ -10,17 +10,9 @@
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
+#include "pages/widgets/PageControls.h"
 
 namespace corvane {
-namespace {
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-}  // namespace
-
 CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
     : services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
 {
@@ -55,8 +47,8 @@ void CCorvaneApp::OnFileOpen()
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(Text(ui::kOpenFilter)));
-    dialog.selectFile(Text(ui::kOpenInitialName));
+    dialog.setNameFilters(QtNameFilters(UiText(ui::kOpenFilter)));
+    dialog.selectFile(UiText(ui::kOpenInitialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

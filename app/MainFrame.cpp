@@ -19,14 +19,10 @@
 #include "pages/widgets/SelectSheet.h"
 #include "resources/ShellIcons.h"
 #include "resources/ShellTexts.h"
+#include "pages/widgets/PageControls.h"
 
 namespace corvane {
 namespace {
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The frame reads the identification into 80 bytes (the view into 50).
 constexpr std::size_t kTitleIdentificationBuffer = 80;
@@ -57,7 +53,7 @@ QString CMainFrame::FrameTitle(const std::string& workingDirectory)
 {
     const std::string navDataPath = ReadProfileString(JoinPath(workingDirectory, "Corvane.ini"), "PATH", "NavData", "",
                                                       NavigationStore::kPathCapacity);
-    return Text(ui::kFrameTitlePrefix) + FromCp949(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
+    return UiText(ui::kFrameTitlePrefix) + ShownText(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
 }
 
 CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDoc& doc)
@@ -90,7 +86,7 @@ CMainFrame::~CMainFrame() = default;
 
 QAction* CMainFrame::AddCommand(int commandId, std::string_view prompt)
 {
-    const QString text = Text(prompt);
+    const QString text = UiText(prompt);
     const qsizetype split = text.indexOf(QLatin1Char('\n'));
     auto* action = new QAction(this);
     action->setStatusTip(split < 0 ? text : text.left(split));
@@ -119,32 +115,32 @@ void CMainFrame::RunCommand(int commandId)
 void CMainFrame::CreateMenus()
 {
     QAction* exitAction = AddCommand(kCmdAppExit, ui::kCmdExit);
-    exitAction->setText(Text(ui::kMenuFileExit));
+    exitAction->setText(UiText(ui::kMenuFileExit));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
     QAction* saveRoute = AddCommand(kCmdSaveRoute, ui::kCmdSaveRoute);
     saveRoute->setIcon(ToolbarIcon(kCmdSaveRoute));
-    saveRoute->setText(Text(ui::kMenuFileSaveRoute));
+    saveRoute->setText(UiText(ui::kMenuFileSaveRoute));
     connect(saveRoute, &QAction::triggered, this, [this] { app_.OnSaveRoute(); });
 
     QAction* toolbarAction = AddCommand(kCmdViewToolbar, ui::kCmdToolbar);
-    toolbarAction->setText(Text(ui::kMenuViewToolbar));
+    toolbarAction->setText(UiText(ui::kMenuViewToolbar));
     toolbarAction->setCheckable(true);
     connect(toolbarAction, &QAction::triggered, this, [this](bool on) { toolBar_->setVisible(on); });
 
     QAction* statusAction = AddCommand(kCmdViewStatusBar, ui::kCmdStatusBar);
-    statusAction->setText(Text(ui::kMenuViewStatusBar));
+    statusAction->setText(UiText(ui::kMenuViewStatusBar));
     statusAction->setCheckable(true);
     connect(statusAction, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
 
     QAction* sheet = AddCommand(kCmdOpenSelectSheet, ui::kCmdSelectSheet);
     sheet->setIcon(ToolbarIcon(kCmdOpenSelectSheet));
-    sheet->setText(Text(ui::kMenuViewSelectSheet));
+    sheet->setText(UiText(ui::kMenuViewSelectSheet));
     connect(sheet, &QAction::triggered, this, [this] { view_->OnOpenSelectSheet(); });
 
     QAction* about = AddCommand(kCmdAppAbout, ui::kCmdAbout);
     about->setIcon(ToolbarIcon(kCmdAppAbout));
-    about->setText(Text(ui::kMenuHelpAbout));
+    about->setText(UiText(ui::kMenuHelpAbout));
     connect(about, &QAction::triggered, this, [this] { app_.OnAppAbout(); });
 
     // Accelerators without a menu item. The frame's accelerators also work
@@ -163,14 +159,14 @@ void CMainFrame::CreateMenus()
     actions_[kCmdFileSave] = save;
     connect(save, &QAction::triggered, this, [this] { app_.OnFileSave(); });
 
-    QMenu* file = menuBar()->addMenu(Text(ui::kMenuFile));
+    QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
-    QMenu* viewMenu = menuBar()->addMenu(Text(ui::kMenuView));
+    QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
-    QMenu* help = menuBar()->addMenu(Text(ui::kMenuHelp));
+    QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
     help->addAction(about);
 }
 
@@ -218,7 +214,7 @@ void CMainFrame::CreateStatusBar()
         auto* pane = new QLabel(bar);
         panes_[i] = pane;
         if (i == 0) {
-            pane->setText(Text(ui::kReady));
+            pane->setText(UiText(ui::kReady));
             bar->addWidget(pane, 1);
         } else {
             pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -13,6 +13,7 @@
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
+#include "pages/widgets/PageControls.h"
 
 namespace corvane {
 namespace {
@@ -43,11 +44,6 @@ private:
 
 }  // namespace
 
-QString FromCp949(const std::string& text)
-{
-    return QString::fromStdString(Cp949ToUtf8(text));
-}
-
 void QtFrameworkServices::Attach(CMainFrame* frame)
 {
     frame_ = frame;
@@ -63,7 +59,7 @@ QWidget* QtFrameworkServices::DialogParent() const
 void QtFrameworkServices::ShowMessage(const std::string& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ui::kAppTitle.data(), ui::kAppTitle.size()),
-                    FromCp949(text), QMessageBox::Ok, DialogParent());
+                    ShownText(text), QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
@@ -88,7 +84,7 @@ void QtFrameworkServices::RequestRedraw()
 void QtFrameworkServices::SetStatusPane(int pane, const std::string& text)
 {
     if (frame_ != nullptr)
-        frame_->SetPaneText(pane, FromCp949(text));
+        frame_->SetPaneText(pane, ShownText(text));
 }
 
 std::string QtFrameworkServices::InterfacePath(const QString& path)
@@ -100,21 +96,21 @@ QString QtFrameworkServices::FileSystemPath(const std::string& path) const
 {
     if (!chosenPath_.isEmpty() && path == chosenPathText_)
         return chosenPath_;
-    return FromCp949(path);
+    return ShownText(path);
 }
 
 std::optional<FrameworkServices::SaveChoice> QtFrameworkServices::AskSaveFile(const std::string& proposedName,
                                                                               const std::string& filter,
                                                                               const std::string& defaultExtension)
 {
-    const QStringList nameFilters = QtNameFilters(FromCp949(filter));
-    const QString completion = FromCp949(defaultExtension);
+    const QStringList nameFilters = QtNameFilters(ShownText(filter));
+    const QString completion = ShownText(defaultExtension);
 
     SaveFileDialog dialog(DialogParent(), completion);
     dialog.setNameFilters(nameFilters);
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.first());
-    dialog.selectFile(FromCp949(proposedName));
+    dialog.selectFile(ShownText(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
 

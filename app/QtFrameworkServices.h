@@ -54,7 +54,4 @@ private:
     QString chosenPath_;
 };
 
-// Legacy code-page text as a QString.
-QString FromCp949(const std::string& text);
-
 }  // namespace corvane
