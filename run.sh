@@ -29,7 +29,14 @@ echo "No display: starting Corvane under Xvfb; screenshot goes to $shot"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$0" &
     pid=$!
-    sleep 6
+    # Wait for the main window (its title starts with the program name and
+    # version), then give it a moment for its first paint.
+    for _ in $(seq 1 120); do
+        xwininfo -root -tree 2>/dev/null | grep -q "Corvane v1.20" && break
+        kill -0 $pid 2>/dev/null || exit 1
+        sleep 0.5
+    done
+    sleep 2
     import -window root "$1"
     kill $pid
     wait $pid 2>/dev/null || true

@@ -8,7 +8,7 @@ CORVANE_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    imagemagick locales python3
+    imagemagick x11-utils locales python3
 )
 
 corvane_sudo() {
