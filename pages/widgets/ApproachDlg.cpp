@@ -1,8 +1,6 @@
 #include "pages/widgets/ApproachDlg.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <utility>
 
 #include "pages/widgets/PageControls.h"
 #include "resources/SheetTexts.h"
@@ -10,7 +8,7 @@
 
 namespace corvane {
 
-CApproachDlg::CApproachDlg(PageContext context, QWidget* parent) : CSheetPage(parent), page_(context)
+CApproachDlg::CApproachDlg(PageContext context, QWidget* parent) : CAirportPageDlg(context, parent)
 {
     // Dialog 134, in dialog units.
     DialogBuilder dialog(this, 207, 209);
@@ -26,27 +24,11 @@ CApproachDlg::CApproachDlg(PageContext context, QWidget* parent) : CSheetPage(pa
     dialog.Label(ui::kLabelTransition, "labelStarTransition", 156, 35, 43, 8);
     starTransitionBox_ = dialog.List(1015, 163, 51, 40, 82);
 
-    connect(findButton_, &QPushButton::clicked, this, [this] { FindAirport(); });
-    connect(approachBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(approachBox_, &ArrivalPage::SelectApproach); });
-    connect(approachTransitionBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(approachTransitionBox_, &ArrivalPage::SelectApproachTransition); });
-    connect(starBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(starBox_, &ArrivalPage::SelectStar); });
-    connect(starTransitionBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(starTransitionBox_, &ArrivalPage::SelectStarTransition); });
-    CaptureEnterKey();
+    Bind(std::pair(approachBox_, &ArrivalPage::SelectApproach),
+         std::pair(approachTransitionBox_, &ArrivalPage::SelectApproachTransition),
+         std::pair(starBox_, &ArrivalPage::SelectStar),
+         std::pair(starTransitionBox_, &ArrivalPage::SelectStarTransition));
 }
-
-void CApproachDlg::OnSetActive()
-{
-    page_.Activate();
-    ShowMembers();
-}
-
-void CApproachDlg::ReadControls() { page_.icaoText = TypedText(icaoEdit_->text()); }
-
-void CApproachDlg::ShowMembers() { icaoEdit_->setText(ShownText(page_.icaoText)); }
 
 void CApproachDlg::ShowLists()
 {
@@ -54,23 +36,6 @@ void CApproachDlg::ShowLists()
     ShowList(approachTransitionBox_, page_.approachTransitionList);
     ShowList(starBox_, page_.starList);
     ShowList(starTransitionBox_, page_.starTransitionList);
-}
-
-void CApproachDlg::FindAirport()
-{
-    ReadControls();
-    page_.FindAirport();
-    ShowLists();
-}
-
-template <typename Handler>
-void CApproachDlg::OnSelected(QListWidget* box, Handler handler)
-{
-    const int row = SelectedRow(box);
-    // A list box of the page cannot be left without its selection.
-    if (row >= 0)
-        (page_.*handler)(static_cast<std::size_t>(row));
-    ShowLists();
 }
 
 }  // namespace corvane

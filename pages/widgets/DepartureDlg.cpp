@@ -1,8 +1,6 @@
 #include "pages/widgets/DepartureDlg.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <utility>
 
 #include "pages/widgets/PageControls.h"
 #include "resources/SheetTexts.h"
@@ -10,7 +8,7 @@
 
 namespace corvane {
 
-CDepartureDlg::CDepartureDlg(PageContext context, QWidget* parent) : CSheetPage(parent), page_(context)
+CDepartureDlg::CDepartureDlg(PageContext context, QWidget* parent) : CAirportPageDlg(context, parent)
 {
     // Dialog 106, in dialog units.
     DialogBuilder dialog(this, 207, 209);
@@ -24,48 +22,16 @@ CDepartureDlg::CDepartureDlg(PageContext context, QWidget* parent) : CSheetPage(
     dialog.Label(ui::kLabelTransition, "labelTransition", 133, 36, 43, 8);
     transitionBox_ = dialog.List(1013, 130, 51, 50, 139);
 
-    connect(findButton_, &QPushButton::clicked, this, [this] { FindAirport(); });
-    connect(runwayBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(runwayBox_, &DeparturePage::SelectRunway); });
-    connect(sidBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(sidBox_, &DeparturePage::SelectSid); });
-    connect(transitionBox_, &QListWidget::itemSelectionChanged, this,
-            [this] { OnSelected(transitionBox_, &DeparturePage::SelectTransition); });
-    CaptureEnterKey();
+    Bind(std::pair(runwayBox_, &DeparturePage::SelectRunway),
+         std::pair(sidBox_, &DeparturePage::SelectSid),
+         std::pair(transitionBox_, &DeparturePage::SelectTransition));
 }
-
-void CDepartureDlg::OnSetActive()
-{
-    page_.Activate();
-    ShowMembers();
-}
-
-void CDepartureDlg::ReadControls() { page_.icaoText = TypedText(icaoEdit_->text()); }
-
-void CDepartureDlg::ShowMembers() { icaoEdit_->setText(ShownText(page_.icaoText)); }
 
 void CDepartureDlg::ShowLists()
 {
     ShowList(runwayBox_, page_.runwayList);
     ShowList(sidBox_, page_.sidList);
     ShowList(transitionBox_, page_.transitionList);
-}
-
-void CDepartureDlg::FindAirport()
-{
-    ReadControls();
-    page_.FindAirport();
-    ShowLists();
-}
-
-template <typename Handler>
-void CDepartureDlg::OnSelected(QListWidget* box, Handler handler)
-{
-    const int row = SelectedRow(box);
-    // A list box of the page cannot be left without its selection.
-    if (row >= 0)
-        (page_.*handler)(static_cast<std::size_t>(row));
-    ShowLists();
 }
 
 }  // namespace corvane
