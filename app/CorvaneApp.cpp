@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/FileFilters.h"
 #include "app/MainFrame.h"
+#include "app/NavDataDlg.h"
 #include "export/Writers.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
@@ -26,6 +27,14 @@ CCorvaneApp::~CCorvaneApp()
 
 bool CCorvaneApp::InitInstance()
 {
+    if (!CreateFrameAndLoad())
+        return false;
+    frame_->show();
+    return true;
+}
+
+bool CCorvaneApp::CreateFrameAndLoad()
+{
     doc_ = std::make_unique<CCorvaneDoc>();
     frame_ = std::make_unique<CMainFrame>(*this, *services_, *doc_);
     services_->Attach(frame_.get());
@@ -36,7 +45,37 @@ bool CCorvaneApp::InitInstance()
         return false;
 
     *doc_ = CCorvaneDoc{};
-    frame_->show();
+    return true;
+}
+
+void CCorvaneApp::OnChooseNavData()
+{
+    const NavigationStore& store = frame_->ActiveView()->Store();
+    CNavDataDlg dialog(QString::fromStdString(services_->WorkingDirectory()), store.navDataPath,
+                       store.sidStarsPath, frame_.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Not from inside the frame's own menu command, which goes with it.
+    QMetaObject::invokeMethod(this, [this] { ReloadData(); }, Qt::QueuedConnection);
+}
+
+bool CCorvaneApp::ReloadData()
+{
+    const QRect geometry = frame_ ? frame_->geometry() : QRect();
+    const bool maximized = frame_ && frame_->isMaximized();
+    // The view, with the selection sheet over it, goes before the document
+    // its pages point to.
+    services_->Attach(nullptr);
+    frame_.reset();
+    documentPath_.clear();
+    if (!CreateFrameAndLoad())
+        return false;
+    if (geometry.isValid())
+        frame_->setGeometry(geometry);
+    if (maximized)
+        frame_->showMaximized();
+    else
+        frame_->show();
     return true;
 }
 

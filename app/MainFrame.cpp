@@ -18,6 +18,7 @@
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
 #include "resources/ShellIcons.h"
+#include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
 #include "pages/widgets/PageControls.h"
 
@@ -159,9 +160,15 @@ void CMainFrame::CreateMenus()
     actions_[kCmdFileSave] = save;
     connect(save, &QAction::triggered, this, [this] { app_.OnFileSave(); });
 
+    QAction* navData = AddCommand(kCmdChooseNavData, ui::kCmdNavData);
+    navData->setText(UiText(ui::kMenuFileNavData));
+    connect(navData, &QAction::triggered, this, [this] { app_.OnChooseNavData(); });
+
     QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
+    file->addSeparator();
+    file->addAction(navData);
     QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);

@@ -9,6 +9,8 @@ CORVANE_PACKAGES=(
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     imagemagick x11-utils locales python3
+    desktop-file-utils appstream dpkg-dev file
+    qt6-l10n-tools qt6-translations-l10n
 )
 
 corvane_sudo() {

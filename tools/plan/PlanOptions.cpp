@@ -29,6 +29,7 @@ enum OptionId : int {
     kOutput,
     kList,
     kHelp,
+    kVersion,
 };
 
 constexpr option kLongOptions[] = {
@@ -49,6 +50,7 @@ constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, kOutput},
     {"list", no_argument, nullptr, kList},
     {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -102,6 +104,7 @@ ParseResult ParseArguments(int argc, char** argv)
         case kOutput: o.output = optarg; break;
         case kList: o.list = true; break;
         case kHelp: o.help = true; break;
+        case kVersion: o.version = true; break;
         case kPlanType:
             if (EqualsIgnoringCase(optarg, "VFR"))
                 o.planTypeIndex = 0;
@@ -132,7 +135,7 @@ ParseResult ParseArguments(int argc, char** argv)
         result.error = std::string("unexpected argument \"") + argv[optind] + "\"";
         return result;
     }
-    if (o.help)
+    if (o.help || o.version)
         return result;
 
     if (o.list) {
@@ -166,6 +169,7 @@ std::string HelpText()
   corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
+  corvane-plan --version
 
 Makes a flight plan without a window, with the same page logic and file
 writers as the Corvane desktop program, and saves it: the file holds exactly

@@ -26,6 +26,7 @@ struct PlanOptions {
     std::optional<std::string> output;
     bool list = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
