@@ -30,7 +30,8 @@ struct IniLine {
 
 IniLine Classify(std::string_view raw)
 {
-    IniLine line{raw};
+    IniLine line;
+    line.text = raw;
     std::string_view text = TrimSpace(raw);
     if (!text.empty() && text.back() == '\r')
         text = TrimSpace(text.substr(0, text.size() - 1));

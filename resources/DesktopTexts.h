@@ -41,4 +41,11 @@ inline constexpr std::string_view kFolderNotNameable = "Corvane.ini에 적을 �
 inline constexpr std::string_view kIniNotSaved = "%1 파일을 저장하지 못했습니다: %2";
 inline constexpr std::string_view kCacheNotRemoved = "%1 파일을 지우지 못했습니다: %2";
 
+// The 보기 menu's language choice. Each language is named in its own
+// language, and Korean is named in English in the English program.
+inline constexpr std::string_view kMenuViewLanguage = "언어(&L)";
+inline constexpr std::string_view kLanguageKorean = "한국어";
+inline constexpr std::string_view kLanguageEnglish = "English";
+inline constexpr std::string_view kLanguageAtNextStart = "선택한 언어는 Corvane을 다시 시작하면 적용됩니다.";
+
 }  // namespace corvane::ui

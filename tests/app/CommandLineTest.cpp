@@ -52,16 +52,16 @@ TEST(CommandLineTest, ReadsEachOption)
     }
 }
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     std::string out;
 };
 
 // The built program with no display at all.
-Run Program(const std::string& arguments)
+ProgramRun Program(const std::string& arguments)
 {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C '" CORVANE_PROGRAM "' " + arguments + " 2>&1";
-    Run run;
+    ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -75,14 +75,14 @@ Run Program(const std::string& arguments)
 
 TEST(CommandLineTest, ProgramPrintsItsVersion)
 {
-    const Run run = Program("--version");
+    const ProgramRun run = Program("--version");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Corvane " CORVANE_VERSION "\n");
 }
 
 TEST(CommandLineTest, ProgramPrintsHelpNamingEveryOption)
 {
-    const Run run = Program("--help");
+    const ProgramRun run = Program("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--workdir", "--lang", "--help", "--version", "ko|en", "DIR"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " in " << run.out;
@@ -92,7 +92,7 @@ TEST(CommandLineTest, WrongLineIsReportedWithStatus2)
 {
     for (const char* arguments : {"--frobnicate", "--lang fr", "--workdir", "stray"}) {
         SCOPED_TRACE(arguments);
-        const Run run = Program(arguments);
+        const ProgramRun run = Program(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.out.find("Corvane --help"), std::string::npos) << run.out;
     }

@@ -161,7 +161,9 @@ TEST(NavDataMenuTest, FolderBrowsedInsideTheWorkingFolderIsNamedRelativeToIt)
         auto* files = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(files, nullptr) << "expected the folder dialog";
         files->setDirectory(Q(world / "Data 2"));
-        files->selectFile(Q(world / "Data 2" / "nav"));
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("nav"));
         static_cast<QDialog*>(files)->accept();
     });
     shell->frame().RunCommand(kCmdChooseNavData);

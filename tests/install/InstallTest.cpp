@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct CommandRun {
     int status = -1;
     std::string output;  // standard output and error together
 };
@@ -31,13 +31,13 @@ std::string Quoted(const std::string& arg)
     return out + "'";
 }
 
-Run Execute(const std::vector<std::string>& args, const std::string& extraEnvironment = {})
+CommandRun Execute(const std::vector<std::string>& args, const std::string& extraEnvironment = {})
 {
     std::string command = extraEnvironment;
     for (const std::string& arg : args)
         command += " " + Quoted(arg);
     command += " 2>&1";
-    Run run;
+    CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -82,7 +82,7 @@ protected:
     static void SetUpTestSuite()
     {
         prefix_ = new testing::TempDir();
-        installRun_ = new Run(Execute({CORVANE_CMAKE, "--install", CORVANE_BINARY_DIR, "--prefix", prefix_->str()}));
+        installRun_ = new CommandRun(Execute({CORVANE_CMAKE, "--install", CORVANE_BINARY_DIR, "--prefix", prefix_->str()}));
     }
     static void TearDownTestSuite()
     {
@@ -102,10 +102,10 @@ protected:
     }
 
     static testing::TempDir* prefix_;
-    static Run* installRun_;
+    static CommandRun* installRun_;
 };
 testing::TempDir* InstallTest::prefix_ = nullptr;
-Run* InstallTest::installRun_ = nullptr;
+CommandRun* InstallTest::installRun_ = nullptr;
 
 TEST_F(InstallTest, ProgramsSampleWorldMenuEntryAndDescriptionAreInstalled)
 {
@@ -144,7 +144,7 @@ TEST_F(InstallTest, IconIsInTheHicolorThemeAtEverySize)
 
 TEST_F(InstallTest, DesktopEntryPassesDesktopFileValidate)
 {
-    const Run run = Execute({"desktop-file-validate", DesktopFile().string()});
+    const CommandRun run = Execute({"desktop-file-validate", DesktopFile().string()});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
     const std::string entry = ReadAll(DesktopFile());
@@ -154,7 +154,7 @@ TEST_F(InstallTest, DesktopEntryPassesDesktopFileValidate)
 
 TEST_F(InstallTest, MetainfoPassesAppstreamValidateAndNamesAScreenshot)
 {
-    const Run run = Execute({"appstreamcli", "validate", "--no-net", "--pedantic", MetainfoFile().string()});
+    const CommandRun run = Execute({"appstreamcli", "validate", "--no-net", "--pedantic", MetainfoFile().string()});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string xml = ReadAll(MetainfoFile());
     EXPECT_NE(xml.find("<screenshot type=\"default\">"), std::string::npos);
@@ -164,10 +164,10 @@ TEST_F(InstallTest, MetainfoPassesAppstreamValidateAndNamesAScreenshot)
 
 TEST_F(InstallTest, InstalledProgramsAnswerVersionWithoutADisplay)
 {
-    const Run plan = Execute({(Prefix() / "bin" / "corvane-plan").string(), "--version"});
+    const CommandRun plan = Execute({(Prefix() / "bin" / "corvane-plan").string(), "--version"});
     EXPECT_EQ(plan.status, 0);
     EXPECT_EQ(plan.output, "corvane-plan " CORVANE_VERSION "\n");
-    const Run program = Execute({(Prefix() / "bin" / "Corvane").string(), "--version"}, "env -u DISPLAY");
+    const CommandRun program = Execute({(Prefix() / "bin" / "Corvane").string(), "--version"}, "env -u DISPLAY");
     EXPECT_EQ(program.status, 0) << program.output;
     EXPECT_EQ(program.output, "Corvane " CORVANE_VERSION "\n");
 }
@@ -177,7 +177,7 @@ TEST_F(InstallTest, InstalledProgramsAnswerVersionWithoutADisplay)
 TEST(PackageTest, DebianPackageUnpacksAndPlansOnItsSampleWorld)
 {
     testing::TempDir dir;
-    const Run pack = Execute({CORVANE_CPACK, "-G", "DEB", "--config",
+    const CommandRun pack = Execute({CORVANE_CPACK, "-G", "DEB", "--config",
                               std::string(CORVANE_BINARY_DIR) + "/CPackConfig.cmake", "-B", dir.str()});
     ASSERT_EQ(pack.status, 0) << pack.output;
     fs::path deb;
@@ -186,7 +186,7 @@ TEST(PackageTest, DebianPackageUnpacksAndPlansOnItsSampleWorld)
             deb = entry.path();
     ASSERT_FALSE(deb.empty()) << pack.output;
 
-    const Run depends = Execute({"dpkg-deb", "--field", deb.string(), "Package", "Version", "Depends"});
+    const CommandRun depends = Execute({"dpkg-deb", "--field", deb.string(), "Package", "Version", "Depends"});
     ASSERT_EQ(depends.status, 0) << depends.output;
     EXPECT_NE(depends.output.find("Package: corvane\n"), std::string::npos) << depends.output;
     EXPECT_NE(depends.output.find("Version: " CORVANE_VERSION), std::string::npos) << depends.output;
@@ -194,10 +194,10 @@ TEST(PackageTest, DebianPackageUnpacksAndPlansOnItsSampleWorld)
         EXPECT_NE(depends.output.find(package), std::string::npos) << package << " in " << depends.output;
 
     const fs::path root = dir.path() / "root";
-    const Run unpack = Execute({"dpkg-deb", "-x", deb.string(), root.string()});
+    const CommandRun unpack = Execute({"dpkg-deb", "-x", deb.string(), root.string()});
     ASSERT_EQ(unpack.status, 0) << unpack.output;
     const fs::path tool = root / "usr" / "bin" / "corvane-plan";
-    const Run version = Execute({tool.string(), "--version"});
+    const CommandRun version = Execute({tool.string(), "--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "corvane-plan " CORVANE_VERSION "\n");
     EXPECT_TRUE(IsExecutableFile(root / "usr" / "bin" / "Corvane"));
@@ -208,7 +208,7 @@ TEST(PackageTest, DebianPackageUnpacksAndPlansOnItsSampleWorld)
     const fs::path world = dir.path() / "world";
     fs::copy(root / "usr" / "share" / "corvane" / "sample", world, fs::copy_options::recursive);
     const fs::path output = dir.path() / "RKSIRJTT.PLN";
-    const Run plan = Execute({tool.string(), "--workdir", world.string(), "--departure", "RKSI", "--runway", "15L",
+    const CommandRun plan = Execute({tool.string(), "--workdir", world.string(), "--departure", "RKSI", "--runway", "15L",
                               "--sid", "OLMIK1S", "--sid-transition", "KAMSO", "--arrival", "RJTT", "--approach",
                               "ILS34L", "--approach-transition", "UMIBE", "--star", "KAIRI1A", "--star-transition",
                               "HAMAZ", "--route", "KAMSO Y711 SAKUN Y722 HAMAZ", "--format", "FSX", "--output",

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Empty", "[PATH]\nNavData=x\n", ""},
         RoundTripCase{"Utf8FolderName", "[PATH]\n", "/home/\xea\xb9\x80/\xed\x95\xad\xeb\xb2\x95"},
         RoundTripCase{"LongestThatFits", "[PATH]\n", "/" + std::string(253, 'a')}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RoundTripCase>& param) { return std::string(param.param.name); });
 
 TEST(ProfileValueText, RefusesWhatNoIniLineCarries)
 {
