@@ -12,6 +12,7 @@
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
 #include "pages/widgets/PageControls.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
@@ -51,8 +52,8 @@ bool CCorvaneApp::CreateFrameAndLoad()
 void CCorvaneApp::OnChooseNavData()
 {
     const NavigationStore& store = frame_->ActiveView()->Store();
-    CNavDataDlg dialog(QString::fromStdString(services_->WorkingDirectory()), store.navDataPath,
-                       store.sidStarsPath, frame_.get());
+    CNavDataDlg dialog(QString::fromStdString(services_->WorkingDirectory()), store.database.navDataPath,
+                       store.database.sidStarsPath, frame_.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Not from inside the frame's own menu command, which goes with it.
@@ -96,7 +97,7 @@ void CCorvaneApp::OnFileOpen()
     // not opened, as the framework refuses it.
     if (!QFileInfo(path).isReadable()) {
         services_->ShowMessage(QtFrameworkServices::InterfacePath(path) + "\n" +
-                               Utf8ToCp949(std::string(ui::kOpenFailed)));
+                               Utf8ToCp949(UiString(ui::kOpenFailed)));
         return;
     }
     documentPath_ = path;

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "navdata/UiString.h"
 #include "pages/widgets/PageControls.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
@@ -91,6 +92,11 @@ void SaveLanguageChoice(QSettings& settings, UiLanguage language)
     settings.sync();
 }
 
+UiLanguage StartLanguage(const std::optional<QString>& option)
+{
+    return ChooseLanguage(option, ProgramSettings(), MessageLocaleName());
+}
+
 void InstallLanguage(UiLanguage language)
 {
     Installed& installed = Current();
@@ -100,6 +106,7 @@ void InstallLanguage(UiLanguage language)
     installed.program.reset();
     installed.qt.reset();
     installed.language = language;
+    SetTextTranslator(nullptr);
 
     // Korean is the program's own language: its texts need no translation.
     if (language == UiLanguage::English) {
@@ -107,6 +114,10 @@ void InstallLanguage(UiLanguage language)
         if (program->load(QStringLiteral(":/translations/corvane_en.qm"))) {
             QCoreApplication::installTranslator(program.get());
             installed.program = std::move(program);
+            // The core's messages and status texts, by the same catalogue.
+            SetTextTranslator([](std::string_view source) {
+                return QCoreApplication::translate("Corvane", std::string(source).c_str()).toStdString();
+            });
         }
     }
     // Qt's own texts are English unless translated.

@@ -30,6 +30,11 @@ UiLanguage ChooseLanguage(const std::optional<QString>& option, const QSettings&
                           const QString& localeName);
 void SaveLanguageChoice(QSettings& settings, UiLanguage language);
 
+// The language a start of the program uses: ChooseLanguage with the
+// program's settings (Corvane/Corvane.conf in the user's configuration
+// folder) and the environment's message locale.
+UiLanguage StartLanguage(const std::optional<QString>& option);
+
 // Installs the program's translation and Qt's own (its dialogs and buttons)
 // for the language, replacing those installed before. Needs the
 // application object.

@@ -11,8 +11,10 @@
 
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
+#include "app/Language.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
+#include "navdata/Cp949.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/ProfileReader.h"
@@ -20,6 +22,7 @@
 #include "resources/ShellIcons.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
+#include "resources/UiTexts.h"
 #include "pages/widgets/PageControls.h"
 
 namespace corvane {
@@ -54,7 +57,10 @@ QString CMainFrame::FrameTitle(const std::string& workingDirectory)
 {
     const std::string navDataPath = ReadProfileString(JoinPath(workingDirectory, "Corvane.ini"), "PATH", "NavData", "",
                                                       NavigationDatabase::kPathCapacity);
-    return UiText(ui::kFrameTitlePrefix) + ShownText(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
+    const std::string identification = ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer);
+    // The default is the program's own text, shown in the pilot's language.
+    const bool none = identification == Utf8ToCp949(ui::kNoIdentification);
+    return UiText(ui::kFrameTitlePrefix) + (none ? UiText(ui::kNoIdentification) : ShownText(identification));
 }
 
 CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDoc& doc)
@@ -173,6 +179,8 @@ void CMainFrame::CreateMenus()
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
+    viewMenu->addSeparator();
+    viewMenu->addMenu(CreateLanguageMenu(this));
     QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
     help->addAction(about);
 }

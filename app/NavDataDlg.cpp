@@ -126,7 +126,7 @@ bool CNavDataDlg::Apply()
         // its name cannot be named.
         const QString folder = folders[i];
         values[i] = ToFileSystem(folder);
-        const auto text = ProfileValueText(values[i], NavigationStore::kPathCapacity);
+        const auto text = ProfileValueText(values[i], NavigationDatabase::kPathCapacity);
         if (folder.isEmpty() || folder.contains(QLatin1Char('\\')) || !text) {
             Refuse(UiText(ui::kFolderNotNameable).arg(folder));
             return false;

@@ -14,6 +14,7 @@
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
 #include "pages/widgets/PageControls.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -137,7 +138,7 @@ bool QtFrameworkServices::SaveBytes(const QString& path, const std::string& byte
         file.cancelWriting();
     if (!written) {
         const std::string message =
-            InterfacePath(path) + "\n" + Utf8ToCp949(std::string(ui::kSaveFailed)) + "\n" + InterfacePath(file.errorString());
+            InterfacePath(path) + "\n" + Utf8ToCp949(UiString(ui::kSaveFailed)) + "\n" + InterfacePath(file.errorString());
         ShowMessage(message);
     }
     return written;

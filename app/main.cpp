@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/CorvaneApp.h"
 #include "app/GlFormat.h"
+#include "app/Language.h"
 #include "app/StartFolder.h"
 #include "navdata/FrameworkServices.h"
 #include "pages/widgets/PageControls.h"
@@ -32,12 +33,15 @@ void NameProgram()
 {
     QCoreApplication application(argc, argv);
     NameProgram();
+    corvane::CommandLine line = corvane::ParseCommandLine(QCoreApplication::arguments());
+    corvane::InstallLanguage(corvane::StartLanguage(line.language));
+    // Again, for the complaint in that language.
+    line = corvane::ParseCommandLine(QCoreApplication::arguments());
     QCommandLineParser parser;
     corvane::AddProgramOptions(parser);
-    const corvane::CommandLine line = corvane::ParseCommandLine(QCoreApplication::arguments());
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "Corvane: %s\n", qPrintable(line.error));
-        std::fprintf(stderr, "Try 'Corvane --help' for more information.\n");
+        std::fprintf(stderr, "%s\n", qPrintable(corvane::UiText(corvane::ui::kTryHelp)));
         std::exit(kExitUsage);
     }
     parser.process(application);  // prints the help or the version and ends
@@ -67,6 +71,9 @@ int main(int argc, char* argv[])
     corvane::RequestMapGlFormat();
     QApplication application(argc, argv);
     NameProgram();
+    // Before any text is shown: the frame, the messages of loading, Qt's
+    // own dialogs.
+    corvane::InstallLanguage(corvane::StartLanguage(line.language));
 
     const corvane::StartFolder start =
         corvane::ChooseStartFolder(line.workdir, QDir::currentPath(), corvane::UserWorldFolder());

@@ -11,6 +11,7 @@
 #include "RunwayCache.h"
 #include "TextReader.h"
 #include "resources/UiTexts.h"
+#include "UiString.h"
 
 namespace corvane {
 namespace {
@@ -236,7 +237,7 @@ bool EndWithMessage(FrameworkServices& services, const std::string& message)
 
 bool EndForMissingDataFile(FrameworkServices& services, const std::string& pathForMessage)
 {
-    return EndWithMessage(services, pathForMessage + Utf8ToCp949(ui::kDataFileMissingSuffix));
+    return EndWithMessage(services, pathForMessage + Utf8ToCp949(UiString(ui::kDataFileMissingSuffix)));
 }
 
 }  // namespace
@@ -280,7 +281,7 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     std::error_code ec;
     if (!std::filesystem::exists(iniPath, ec))
         return EndWithMessage(services,
-                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
+                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(UiString(ui::kIniMissingSuffix)));
 
     database.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
     database.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);

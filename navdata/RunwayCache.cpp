@@ -18,6 +18,7 @@
 #include "NavDataLoader.h"
 #include "ProfileReader.h"
 #include "resources/UiTexts.h"
+#include "UiString.h"
 
 namespace corvane {
 namespace {
@@ -366,7 +367,7 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     const std::string path = JoinPath(workingDirectory, "Corvane.dat");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        services.ShowMessage(Utf8ToCp949(ui::kCacheMissing));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
         BuildRunwayCache(database, plan, workingDirectory);
         return;
     }
@@ -381,7 +382,7 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     std::string_view current(identification);
     current = current.substr(0, std::min(current.find('\0'), kIdentificationBytes - 1));
     if (stored != current) {
-        services.ShowMessage(Utf8ToCp949(ui::kCacheOutdated));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheOutdated)));
         BuildRunwayCache(database, plan, workingDirectory);
         return;
     }

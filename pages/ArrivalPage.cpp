@@ -5,6 +5,7 @@
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -38,7 +39,7 @@ bool ArrivalPage::FindAirport()
 
     const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
-        ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
+        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 
@@ -30,7 +31,7 @@ bool DeparturePage::FindAirport()
 
     const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
-        ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
+        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "pages/widgets/PageControls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,7 +120,9 @@ QRadioButton* DialogBuilder::Radio(int id, std::string_view text, int x, int y, 
 
 QString UiText(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // The Korean source is the key of its translation; without a
+    // translator installed it is the text shown.
+    return QCoreApplication::translate("Corvane", std::string(utf8).c_str());
 }
 
 QString ShownText(const std::string& cp949)

@@ -150,11 +150,11 @@ TEST(MenuStartTest, FreshDataHomeGetsTheSampleWorldAndTheMapShowsItsAirports)
     // RKSI's code in light blue right of its position, at zoom 4.
     NavigationStore& store = frame->ActiveView()->Store();
     const double lon = 126.450517, lat = 37.469075;
-    store.zoom = 4;
-    store.panX = -static_cast<int32_t>(std::lround(lon * 1e6));
-    store.panY = -static_cast<int32_t>(std::lround(lat * 1e6));
+    store.view.zoom = 4;
+    store.view.panX = -static_cast<int32_t>(std::lround(lon * 1e6));
+    store.view.panY = -static_cast<int32_t>(std::lround(lat * 1e6));
     const QImage image = frame->ActiveView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    const QPoint anchor(store.clientWidth / 2, store.clientHeight / 2);
+    const QPoint anchor(store.view.clientWidth / 2, store.view.clientHeight / 2);
     int blue = 0;
     for (int y = anchor.y() - 14; y <= anchor.y(); ++y)
         for (int x = anchor.x(); x < anchor.x() + 40; ++x)

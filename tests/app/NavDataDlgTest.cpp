@@ -35,13 +35,13 @@ QString Q(const fs::path& path)
 
 std::string IniValue(const fs::path& world, const char* key)
 {
-    return ReadProfileString((world / "Corvane.ini").string(), "PATH", key, "-", NavigationStore::kPathCapacity);
+    return ReadProfileString((world / "Corvane.ini").string(), "PATH", key, "-", NavigationDatabase::kPathCapacity);
 }
 
 bool HasAirport(const NavigationStore& store, const char* icao)
 {
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i)
-        if (store.airportIcaos[i] == icao)
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i)
+        if (store.database.airportIcaos[i] == icao)
             return true;
     return false;
 }
@@ -136,7 +136,7 @@ TEST(NavDataMenuTest, ChosenFoldersAreWrittenReadBackAndLoadedWithANewRunwayCach
     CMainFrame& frame = shell->frame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(frame.windowTitle(), U("Corvane v1.20 - TEST2401"));
-    EXPECT_EQ(frame.ActiveView()->Store().navDataPath, (other.path() / "pmdg data").string());
+    EXPECT_EQ(frame.ActiveView()->Store().database.navDataPath, (other.path() / "pmdg data").string());
     EXPECT_TRUE(HasAirport(frame.ActiveView()->Store(), "RKSI"));
     ASSERT_EQ(shell->answerer->seen().size(), messagesBefore + 2);
     EXPECT_EQ(shell->answerer->seen().back().text, U("Airports.dat 파일이 존재하지 않아 새로 생성합니다."));

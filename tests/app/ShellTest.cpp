@@ -97,11 +97,11 @@ TEST(ShellFrameTest, MenuHasTheProgramsItemsInOrder)
             items << item->text();
     }
     EXPECT_EQ(menus, (QStringList{U("파일(&F)"), U("보기(&V)"), U("도움말(&H)")}));
-    // Beyond the original menu: the choice of the navigation data, after
-    // a separator at the end of the 파일 menu.
+    // Beyond the original menu, each after a separator at the end of its
+    // menu: the choice of the navigation data in 파일, the language in 보기.
     EXPECT_EQ(items, (QStringList{U("끝내기(&X)"), U("경로저장"), QString(), U("항법 데이터 폴더 선택(&D)..."),
-                                  U("도구 모음(&T)"), U("상태 표시줄(&S)"), U("공항선택박스"),
-                                  U("Corvane 정보(&A)...")}));
+                                  U("도구 모음(&T)"), U("상태 표시줄(&S)"), U("공항선택박스"), QString(),
+                                  U("언어(&L)"), U("Corvane 정보(&A)...")}));
     EXPECT_TRUE(shell->frame().Action(kCmdViewToolbar)->isChecked());
     EXPECT_TRUE(shell->frame().Action(kCmdViewStatusBar)->isChecked());
 

@@ -11,7 +11,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::size_t kBuffer = NavigationStore::kPathCapacity;
+constexpr std::size_t kBuffer = NavigationDatabase::kPathCapacity;
 
 // A value written with ProfileValueText and WithProfileValue is what the
 // start-up reader reads back, whatever the file held before.
