@@ -12,17 +12,11 @@
 #include "navdata/FrameworkServices.h"
 #include "navdata/GeoPoint.h"
 #include "navdata/NavigationStore.h"
+#include "procedures/LegLine.h"
 
 namespace corvane {
 
-// The text of one translated procedure point: display name, then optional
-// constraint and holding fields, each preceded by exactly one blank (two
-// blanks enclose an empty field).
-using LegLine = std::string;
-
 using Tokens = std::vector<std::string>;
-
-inline constexpr std::size_t kProcedurePoints = 30;
 
 // Degrees to radians as the procedure geometry has always converted them:
 // slightly less than pi/180, which the stored positions reflect.
