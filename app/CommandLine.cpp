@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/DesktopTexts.h"
 
 namespace corvane {

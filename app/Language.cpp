@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "navdata/UiString.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
 

@@ -15,7 +15,7 @@
 #include "navdata/DataFolders.h"
 #include "navdata/NavigationStore.h"
 #include "navdata/ProfileReader.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
 

@@ -8,11 +8,11 @@
 
 #include "app/CommandLine.h"
 #include "app/CorvaneApp.h"
-#include "app/GlFormat.h"
 #include "app/Language.h"
 #include "app/StartFolder.h"
+#include "mapview/gl/GlFormat.h"
 #include "navdata/FrameworkServices.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
 

@@ -1,6 +1,5 @@
 #include "pages/widgets/PageControls.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "navdata/Cp949.h"
 #include "pages/PageList.h"
 
 namespace corvane {
@@ -116,23 +114,6 @@ QRadioButton* DialogBuilder::Radio(int id, std::string_view text, int x, int y, 
     radio->setObjectName(ControlName("radio", id));
     radio->setGeometry(units_.Rect(x, y, cx, cy));
     return radio;
-}
-
-QString UiText(std::string_view utf8)
-{
-    // The Korean source is the key of its translation; without a
-    // translator installed it is the text shown.
-    return QCoreApplication::translate("Corvane", std::string(utf8).c_str());
-}
-
-QString ShownText(const std::string& cp949)
-{
-    return QString::fromStdString(Cp949ToUtf8(cp949));
-}
-
-std::string TypedText(const QString& text)
-{
-    return Utf8ToCp949(text.toStdString());
 }
 
 void ShowList(QListWidget* box, const PageList& list)

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "resources/ShellIcons.h"
+#include "app/ShellIcons.h"
 
 int main(int argc, char* argv[])
 {
