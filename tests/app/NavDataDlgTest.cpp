@@ -14,6 +14,7 @@
 #include "app/NavDataDlg.h"
 #include "navdata/NavigationStore.h"
 #include "navdata/ProfileReader.h"
+#include "pages/widgets/SelectSheet.h"
 
 namespace corvane {
 namespace {
@@ -115,6 +116,11 @@ TEST(NavDataMenuTest, ChosenFoldersAreWrittenReadBackAndLoadedWithANewRunwayCach
     fs::copy(tools / "navdata", other.path() / "pmdg data", fs::copy_options::recursive);
     fs::copy(tools / "sidstars", other.path() / "procedures", fs::copy_options::recursive);
     ASSERT_FALSE(HasAirport(shell->store(), "RKSI"));
+    // A sheet open on the old data goes with the old frame.
+    shell->frame().RunCommand(kCmdOpenSelectSheet);
+    RunEventLoop(20);
+    QPointer<QWidget> oldSheet = shell->view().findChild<CSelectSheet*>();
+    ASSERT_FALSE(oldSheet.isNull());
     const std::size_t messagesBefore = shell->answerer->seen().size();
 
     shell->answerer->Then(WithDialog([&](CNavDataDlg* dialog) {
@@ -142,6 +148,8 @@ TEST(NavDataMenuTest, ChosenFoldersAreWrittenReadBackAndLoadedWithANewRunwayCach
     EXPECT_EQ(shell->answerer->seen().back().text, U("Airports.dat 파일이 존재하지 않아 새로 생성합니다."));
     EXPECT_TRUE(fs::is_regular_file(world / "Corvane.dat"));
     EXPECT_TRUE(shell->services->exitStatuses.empty());
+    EXPECT_TRUE(oldSheet.isNull());
+    EXPECT_EQ(frame.ActiveView()->findChild<CSelectSheet*>(), nullptr);
 }
 
 TEST(NavDataMenuTest, FolderBrowsedInsideTheWorkingFolderIsNamedRelativeToIt)
