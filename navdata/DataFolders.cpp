@@ -9,18 +9,6 @@
 namespace corvane {
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // One line of an ini text, without its line end.
 struct IniLine {
     std::string_view text;
@@ -110,8 +98,8 @@ std::string WithProfileValue(std::string_view iniText, std::string_view section,
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size() && !replace; ++i) {
         if (lines[i].isSection)
-            inSection = EqualsNoCase(lines[i].name, section);
-        else if (inSection && !lines[i].name.empty() && EqualsNoCase(lines[i].name, key))
+            inSection = ProfileNamesEqual(lines[i].name, section);
+        else if (inSection && !lines[i].name.empty() && ProfileNamesEqual(lines[i].name, key))
             replace = i;
     }
     // Without one, the key goes after the last non-blank line of the first
@@ -120,7 +108,7 @@ std::string WithProfileValue(std::string_view iniText, std::string_view section,
     if (!replace) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (!insertAfter) {
-                if (lines[i].isSection && EqualsNoCase(lines[i].name, section))
+                if (lines[i].isSection && ProfileNamesEqual(lines[i].name, section))
                     insertAfter = i;
                 continue;
             }
