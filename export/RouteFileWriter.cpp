@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "export/FileText.h"
+#include "export/PlanFormats.h"
 #include "export/Writers.h"
 
 namespace corvane {
@@ -24,10 +25,14 @@ constexpr std::size_t kAirportSearchEntries = 11'000;
 constexpr std::string_view kNoConstraint = "-1000000";
 constexpr std::string_view kMissedApproach = "MISSED APPRCH";
 
+// The two FMC route files differ only in one "0" line of every record's
+// tail and the name line of the holding block.
+enum class Aircraft { Pmdg747, Pmdg737NG };
+
 class RouteFileBuilder {
 public:
-    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationStore& view)
-        : doc_(doc), view_(view), is737ng_(doc.exportFormat == "737TNG")
+    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationStore& view, Aircraft aircraft)
+        : doc_(doc), view_(view), is737ng_(aircraft == Aircraft::Pmdg737NG)
     {
     }
 
@@ -288,9 +293,20 @@ private:
 
 }  // namespace
 
+std::string WriteRouteFile747(const CCorvaneDoc& doc, const NavigationStore& view)
+{
+    return RouteFileBuilder(doc, view, Aircraft::Pmdg747).Build();
+}
+
+std::string WriteRouteFile737NG(const CCorvaneDoc& doc, const NavigationStore& view)
+{
+    return RouteFileBuilder(doc, view, Aircraft::Pmdg737NG).Build();
+}
+
 std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationStore& view)
 {
-    return RouteFileBuilder(doc, view).Build();
+    const bool is737ng = doc.exportFormat == PlanFormatOf(PlanFormatId::Pmdg737Route).name;
+    return is737ng ? WriteRouteFile737NG(doc, view) : WriteRouteFile747(doc, view);
 }
 
 }  // namespace corvane
