@@ -146,7 +146,7 @@ private:
         const bool transitionFollows = SlotUsed(view_.sidTransitionPath, 1);
         for (std::size_t i = 2; SlotUsed(view_.sidPath, i); ++i) {
             Split(doc_.sidLegs[i]);
-            const std::string name = fileText::NameByRuleA(doc_.sidLegs[i], fields_);
+            const std::string name = fileText::LegName(doc_.sidLegs[i], fields_);
             if (transitionFollows || SlotUsed(view_.sidPath, i + 1))
                 Waypoint(name, "3", doc_.sidName, view_.sidPath[i], "0");
             else
@@ -160,7 +160,7 @@ private:
         const auto& path = view_.sidTransitionPath;
         for (std::size_t i = 1; SlotUsed(path, i); ++i) {
             Split(doc_.sidTransitionLegs[i]);
-            const std::string name = fileText::NameByRuleA(doc_.sidTransitionLegs[i], fields_);
+            const std::string name = fileText::LegName(doc_.sidTransitionLegs[i], fields_);
             if (SlotUsed(path, i + 1))
                 Waypoint(name, "3", doc_.sidName, path[i], "0");
             else
@@ -173,7 +173,7 @@ private:
         const fileText::RouteSpan span = fileText::EnRouteSpan(view_);
         for (std::size_t i = span.first; i < span.end; ++i) {
             Split(view_.routeFixNames[i]);
-            const std::string name = fileText::NameByRuleA(view_.routeFixNames[i], fields_);
+            const std::string name = fileText::LegName(view_.routeFixNames[i], fields_);
             // The entry after the last point may hold an airway of an earlier,
             // longer route; the FMC has always been given it.
             const std::string& next = fileText::RouteAirwayOrEmpty(view_, i + 1);
@@ -189,12 +189,12 @@ private:
     // STAR transition, STAR and approach transition: every slot but the
     // last, which repeats the first point of the next section.
     void WriteArrivalSection(const NavigationStore::Path& path, const CCorvaneDoc::Legs& legs, std::string_view via,
-                             bool ruleB)
+                             bool approachSection)
     {
         for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
             Split(legs[i]);
-            const std::string name = ruleB ? fileText::NameByRuleB(legs[i], fields_, doc_, i)
-                                           : fileText::NameByRuleA(legs[i], fields_);
+            const std::string name = approachSection ? fileText::ApproachLegName(legs[i], fields_, doc_, i)
+                                                      : fileText::LegName(legs[i], fields_);
             Waypoint(name, i == 0 ? "2" : "4", via, path[i], "0");
         }
     }
@@ -212,7 +212,7 @@ private:
                 continue;
             }
             Split(doc_.approachLegs[i]);
-            const std::string name = fileText::NameByRuleB(doc_.approachLegs[i], fields_, doc_, i);
+            const std::string name = fileText::ApproachLegName(doc_.approachLegs[i], fields_, doc_, i);
             const bool next = SlotUsed(path, i + 1);
             if (!runwaySeen) {
                 Waypoint(name, "4", next ? std::string_view(doc_.approachName) : "-", path[i], HoldFlag());

@@ -163,7 +163,9 @@ std::string HelpText()
                [--sid-transition NAME] --arrival ICAO [--approach NAME]
                [--approach-transition NAME] [--star NAME] [--star-transition NAME]
                [--route "FIX AIRWAY FIX ..."] [--plan-type VFR|IFR]
-)HELP" "               [--cruise-altitude TEXT] --format " + FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan [--workdir DIR] --departure ICAO --list
+)HELP"
+           "               [--cruise-altitude TEXT] --format " +
+           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
 
@@ -205,7 +207,8 @@ Choices, made in the order a pilot makes them on the pages
                      10000).
 
 Saving
-)HELP" + FormatHelp() + OutputHelp() + R"HELP(
+)HELP" + FormatHelp() +
+           OutputHelp() + R"HELP(
 Listing
   --list             Print what the page lists offer, one choice a line:
                      under "departure ICAO (name)" each runway with its
