@@ -5,9 +5,14 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings and the include root for every target of the project.
+# Warnings and the include root for every target of the project. Narrowing
+# conversions are warned about everywhere; test.sh builds with
+# CORVANE_WERROR, so a new warning fails the build there.
 function(corvane_configure_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+    if(CORVANE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
