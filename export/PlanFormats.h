@@ -24,7 +24,7 @@ enum class PlanFormatId {
 };
 
 // Returns the whole file text (CR LF line ends).
-using PlanWriter = std::string (*)(const CCorvaneDoc& doc, const NavigationStore& view);
+using PlanWriter = std::string (*)(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 struct PlanFormat {
     PlanFormatId id;

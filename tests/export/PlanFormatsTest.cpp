@@ -82,15 +82,23 @@ TEST(PlanFormats, ChosenByExportFormatAndTheUpperCasePlnRule)
 TEST(PlanFormats, EachRowsWriterWritesItsOwnFile)
 {
     const testing::Plan plan = testing::FullPlan();
+    const NavigationDatabase& database = plan.view->database;
+    const PlanPaths& paths = plan.view->plan;
     CCorvaneDoc doc = plan.doc;
     doc.exportFormat = "737TNG";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, *plan.view), WriteRouteFile(doc, *plan.view));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, database, paths),
+              WriteRouteFile(doc, database, paths));
     doc.exportFormat = "747";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, *plan.view), WriteRouteFile(doc, *plan.view));
-    EXPECT_NE(WriteRouteFile747(plan.doc, *plan.view), WriteRouteFile737NG(plan.doc, *plan.view));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, database, paths),
+              WriteRouteFile(doc, database, paths));
+    EXPECT_NE(WriteRouteFile747(plan.doc, database, paths), WriteRouteFile737NG(plan.doc, database, paths));
     // The route file's aircraft comes from the row, not from the document.
     doc.exportFormat = "FSX";
-    EXPECT_EQ(WriteRouteFile737NG(doc, *plan.view), WriteRouteFile737NG(plan.doc, *plan.view));
+    EXPECT_EQ(WriteRouteFile737NG(doc, database, paths), WriteRouteFile737NG(plan.doc, database, paths));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::FsxPlan).writer(plan.doc, database, paths),
+              WriteFsxPlan(plan.doc, database, paths));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Fs9Plan).writer(plan.doc, database, paths),
+              WriteFs9Plan(plan.doc, database, paths));
 }
 
 }  // namespace
