@@ -376,10 +376,6 @@ Toggle Status Bar</translation>
         <translation>No arrival airport has been set.</translation>
     </message>
     <message>
-        <source>PMDG 747 FSX/FS9겸용 FMC (*.RTE)|*.RTE|PMDG 737TNG FS9용 FMC (*.RTE)|*.RTE|FSX 비행계획 PLN 파일(*.PLN)|*.PLN|FS9 비행계획 PLN파일(*.PLN)|*.PLN|</source>
-        <translation>PMDG 747 FSX/FS9 FMC (*.RTE)|*.RTE|PMDG 737TNG FS9 FMC (*.RTE)|*.RTE|FSX flight plan PLN file (*.PLN)|*.PLN|FS9 flight plan PLN file (*.PLN)|*.PLN|</translation>
-    </message>
-    <message>
         <source>PLN파일(*.PLN)</source>
         <translation>PLN file (*.PLN)</translation>
     </message>
@@ -394,6 +390,22 @@ Toggle Status Bar</translation>
     <message>
         <source>비율 : x%d</source>
         <translation>Zoom : x%d</translation>
+    </message>
+    <message>
+        <source>PMDG 747 FSX/FS9겸용 FMC (*.RTE)</source>
+        <translation>PMDG 747 FSX/FS9 FMC (*.RTE)</translation>
+    </message>
+    <message>
+        <source>PMDG 737TNG FS9용 FMC (*.RTE)</source>
+        <translation>PMDG 737TNG FS9 FMC (*.RTE)</translation>
+    </message>
+    <message>
+        <source>FSX 비행계획 PLN 파일(*.PLN)</source>
+        <translation>FSX flight plan PLN file (*.PLN)</translation>
+    </message>
+    <message>
+        <source>FS9 비행계획 PLN파일(*.PLN)</source>
+        <translation>FS9 flight plan PLN file (*.PLN)</translation>
     </message>
 </context>
 </TS>
