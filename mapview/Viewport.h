@@ -123,6 +123,8 @@ void OnSize(NavigationStore& store, int32_t cx, int32_t cy);
 // Doubling up to 8,192 and halving down to 1.
 void ZoomIn(NavigationStore& store);
 void ZoomOut(NavigationStore& store);
+// The wheel: zooms by the sign of delta, redraws, and shows the new zoom in
+// status pane 3.
 void OnMouseWheel(NavigationStore& store, FrameworkServices& services, int delta);
 void OnRightButtonDown(NavigationStore& store, int32_t x, int32_t y);
 // Pans while the right button is held (the map follows the mouse), then
