@@ -13,15 +13,15 @@
 
 namespace corvane {
 
-CSelectSheet* CSelectSheet::Open(QWidget* mapView, PageContext context)
+CSelectSheet* CSelectSheet::Open(QWidget* mapView, SheetLink*& slot, PageContext context)
 {
-    if (auto* existing = dynamic_cast<CSelectSheet*>(context.view.selectSheet)) {
+    if (auto* existing = dynamic_cast<CSelectSheet*>(slot)) {
         existing->raise();
         existing->activateWindow();
         return existing;
     }
-    auto* sheet = new CSelectSheet(mapView, context);
-    context.view.selectSheet = sheet;
+    auto* sheet = new CSelectSheet(mapView, slot, context);
+    slot = sheet;
     // Only the place changes: the size stays and so does the stacking.
     sheet->move(kOpenX, kOpenY);
     // A newly shown window is the active one, with the keyboard.
@@ -30,8 +30,8 @@ CSelectSheet* CSelectSheet::Open(QWidget* mapView, PageContext context)
     return sheet;
 }
 
-CSelectSheet::CSelectSheet(QWidget* mapView, PageContext context)
-    : QWidget(mapView, Qt::Dialog), store_(context.view)
+CSelectSheet::CSelectSheet(QWidget* mapView, SheetLink*& slot, PageContext context)
+    : QWidget(mapView, Qt::Dialog), slot_(slot)
 {
     // A dialog window owned by the map view's window: the window system
     // keeps it above the main window (a click on the map raises the main
@@ -70,8 +70,8 @@ CSelectSheet::CSelectSheet(QWidget* mapView, PageContext context)
 
 CSelectSheet::~CSelectSheet()
 {
-    if (store_.selectSheet == this)
-        store_.selectSheet = nullptr;
+    if (slot_ == this)
+        slot_ = nullptr;
 }
 
 bool CSelectSheet::WindowExists() const { return !closing_; }
@@ -127,8 +127,8 @@ void CSelectSheet::closeEvent(QCloseEvent* event)
     // Closing destroys the window straight away (and with it the sheet);
     // there is nothing to confirm.
     closing_ = true;
-    if (store_.selectSheet == this)
-        store_.selectSheet = nullptr;
+    if (slot_ == this)
+        slot_ = nullptr;
     event->accept();
 }
 

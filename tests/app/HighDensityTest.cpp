@@ -29,16 +29,16 @@ protected:
 
     void CentreOn(double lonDegrees, double latDegrees, int zoom)
     {
-        store().zoom = zoom;
-        store().panX = -static_cast<int32_t>(std::lround(lonDegrees * 1e6));
-        store().panY = -static_cast<int32_t>(std::lround(latDegrees * 1e6));
+        store().view.zoom = zoom;
+        store().view.panX = -static_cast<int32_t>(std::lround(lonDegrees * 1e6));
+        store().view.panY = -static_cast<int32_t>(std::lround(latDegrees * 1e6));
     }
     // Where a map point is drawn, in device pixels.
     QPoint DevicePixelOf(double lonDegrees, double latDegrees)
     {
-        const double s = 180'000.0 / store().zoom;
-        const QPointF logical(store().clientWidth / 2.0 + (lonDegrees * 1e6 + store().panX) / s,
-                              store().clientHeight / 2.0 - (latDegrees * 1e6 + store().panY) / s);
+        const double s = 180'000.0 / store().view.zoom;
+        const QPointF logical(store().view.clientWidth / 2.0 + (lonDegrees * 1e6 + store().view.panX) / s,
+                              store().view.clientHeight / 2.0 - (latDegrees * 1e6 + store().view.panY) / s);
         return (logical * 2.0).toPoint();
     }
     QImage Frame() { return view().grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
@@ -49,8 +49,8 @@ protected:
 TEST_F(HighDensityTest, FramebufferHasTwiceTheLogicalPixels)
 {
     const QImage image = Frame();
-    EXPECT_EQ(image.width(), 2 * store().clientWidth);
-    EXPECT_EQ(image.height(), 2 * store().clientHeight);
+    EXPECT_EQ(image.width(), 2 * store().view.clientWidth);
+    EXPECT_EQ(image.height(), 2 * store().view.clientHeight);
 }
 
 // The grid's one-pixel meridian was one device pixel, half a logical one.

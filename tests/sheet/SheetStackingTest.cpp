@@ -52,9 +52,9 @@ TEST(SheetUnderAWindowManager, StaysAboveTheMainWindowAfterAnAirportClickOnTheMa
 
     // RKSI's code on the map, away from where the sheet stands.
     const GeoPoint rksi{126'450'000, 37'460'000};
-    d.store().zoom = 16;
-    d.store().panX = -rksi.x - 3'375'000;  // 300 pixels left of the centre
-    d.store().panY = -rksi.y;
+    d.store().view.zoom = 16;
+    d.store().view.panX = -rksi.x - 3'375'000;  // 300 pixels left of the centre
+    d.store().view.panY = -rksi.y;
     d.Frame();
     const QPoint at = (d.PixelOf(rksi) + QPointF(6, -3)).toPoint();
     const QPoint global = d.view().mapToGlobal(at);

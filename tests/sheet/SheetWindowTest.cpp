@@ -95,11 +95,11 @@ TEST(SheetWindow, EnterInTheRouteEditConfirmsTheRoute)
     ClickTab(sheet->Tabs(), 2);
     ASSERT_EQ(QApplication::focusWidget(), Find<QLineEdit>(sheet->Route(), "edit1018"));
     TypeKeys(sheet, QStringLiteral("karbu y711 romeo"));
-    EXPECT_EQ(d.store().showRoute, 0);
+    EXPECT_EQ(d.store().plan.showRoute, 0);
     KeyToWindow(sheet, Qt::Key_Return);
     EXPECT_EQ(d.doc().routeText, "KARBU Y711 ROMEO ");
-    EXPECT_EQ(d.store().showRoute, 1);
-    EXPECT_EQ(d.store().routeFixNames[0], "KARBU");
+    EXPECT_EQ(d.store().plan.showRoute, 1);
+    EXPECT_EQ(d.store().plan.routeFixNames[0], "KARBU");
     // Enter elsewhere on the route page confirms nothing.
     d.doc().routeText.clear();
     Click(Find<QLineEdit>(sheet->Route(), "edit1028"));
@@ -122,7 +122,7 @@ TEST(SheetWindow, EscapeClosesTheSheetFromAnyPage)
         if (page == 1)  // the focus in a list rather than an edit
             Click(Find<QListWidget>(sheet->Arrival(), "list1010"));
         KeyToWindow(sheet, Qt::Key_Escape);
-        EXPECT_EQ(d.store().selectSheet, nullptr);
+        EXPECT_EQ(d.view().SelectSheet(), nullptr);
         QTRY_VERIFY(sheet.isNull());
         d.frame().activateWindow();
         ASSERT_TRUE(WaitActive(&d.frame()));
