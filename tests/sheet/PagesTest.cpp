@@ -203,8 +203,9 @@ TEST_F(PagesTest, ArrivalByClicksKeepsTheFilesOrderAndFiltersStars)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
     EXPECT_EQ(Items(approaches), (QStringList{"ILS36", "VOR18"}));
-    // The other lists keep their entries until the next selection.
-    EXPECT_EQ(Items(stars), (QStringList{Qs("나비1")}));
+    // Nothing of RKSS's choices is left on the page.
+    EXPECT_EQ(stars->count(), 0);
+    EXPECT_EQ(w.doc.starName, "");
 
     ASSERT_TRUE(ClickItem(approaches, QStringLiteral("VOR18")));
     EXPECT_EQ(Items(stars), (QStringList{"DOTOL1", "MOKPO1"}));
