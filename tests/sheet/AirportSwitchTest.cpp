@@ -119,8 +119,9 @@ TEST(AirportSwitch, CodeNotFoundIsNoAirportOfThePlan)
                                         c.tab == 0 ? "list1013" : "list1015"}),
                   0);
         // The save says the airport is missing, as before any search; no
-        // file dialog opens.
+        // file dialog opens (one that did is cancelled, not left open).
         const std::size_t before = d.answerer->seen().size();
+        d.answerer->Then(Cancel());
         d.frame().RunCommand(kCmdSaveRoute);
         ASSERT_EQ(d.answerer->seen().size(), before + 1);
         EXPECT_EQ(d.answerer->seen().back().text, Qs(c.missing));
