@@ -19,7 +19,7 @@ std::string Fs9Position(GeoPoint p)
 
 }  // namespace
 
-std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
     LineBuilder out;
     out.Line("[flightplan]");
@@ -36,7 +36,7 @@ std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view)
     out.Line({"destination_name=", doc.destinationName});
 
     int number = 0;
-    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
         out.Line({"waypoint.", std::to_string(number), "=, ", point.fs9Name, ", , ", point.fs9Name, ", ",
                   point.fs9Letter, ", ", Fs9Position(point.position), ", "});
         ++number;

@@ -52,7 +52,7 @@ std::string FsxPosition(GeoPoint p)
 
 }  // namespace
 
-std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
     const std::string departure = XmlText(doc.departureId);
     const std::string destination = XmlText(doc.destinationId);
@@ -80,7 +80,7 @@ std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
     out.Line("            <AppVersionBuild>61472</AppVersionBuild>");
     out.Line("        </AppVersion>");
 
-    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
         out.Line({"        <ATCWaypoint id=\"", XmlAttribute(point.fsxId), "\">"});
         out.Line({"            <ATCWaypointType>", XmlText(point.fsxType), "</ATCWaypointType>"});
         out.Line({"            <WorldPosition>", FsxPosition(point.position), "</WorldPosition>"});

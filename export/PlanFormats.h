@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "export/CorvaneDoc.h"
+#include "export/PlanReaders.h"
 #include "navdata/NavigationStore.h"
 
 namespace corvane {
@@ -24,7 +25,7 @@ enum class PlanFormatId {
 };
 
 // Returns the whole file text (CR LF line ends).
-using PlanWriter = std::string (*)(const CCorvaneDoc& doc, const NavigationStore& view);
+using PlanWriter = std::string (*)(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 struct PlanFormat {
     PlanFormatId id;
@@ -39,6 +40,8 @@ struct PlanFormat {
     // count); any other name gets the fallback format.
     std::string_view requiredExtension;
     PlanWriter writer;
+    // Reads a file of this format back into the pilot's choices.
+    PlanReadResult (*reader)(std::string_view text);
     // How the plan tool's help and notes call the file: "an FMC route
     // file", and for whom, when the rows of one kind differ only in that.
     std::string_view fileKind;

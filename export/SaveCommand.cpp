@@ -9,12 +9,12 @@
 
 namespace corvane {
 
-std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
 {
-    return ChosenPlanFormat(doc.exportFormat, doc.fileExtension).writer(doc, view);
+    return ChosenPlanFormat(doc.exportFormat, doc.fileExtension).writer(doc, database, plan);
 }
 
-void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices& services)
+void SaveRoute(CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, FrameworkServices& services)
 {
     if (doc.departureId.empty()) {
         services.ShowMessage(Utf8ToCp949(ui::kNoDepartureAirport));
@@ -36,7 +36,7 @@ void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices&
     doc.fileExtension = choice->extension;
 
     // A failed save is reported by the framework; the choices stay as set.
-    services.SaveDocument(choice->path, WriteFlightPlan(doc, view));
+    services.SaveDocument(choice->path, WriteFlightPlan(doc, database, plan));
 }
 
 }  // namespace corvane

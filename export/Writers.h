@@ -21,30 +21,24 @@ std::string FormatDegrees(int32_t microDegrees);
 // " 0" for other points). No line end.
 std::string PositionLine(GeoPoint p, std::string_view tail);
 
-// The 13 field slots a leg text is cut into at every blank. Every split
-// empties all slots first; two adjacent blanks give an empty field, a
-// trailing blank an empty last field. Fields past slot 12 are dropped.
-using LegFields = std::array<std::string, 13>;
-void SplitLegLine(std::string_view legLine, LegFields& fields);
-
 // The file writers, one per row of the format table (PlanFormats.h); each
 // returns the whole file text (CR LF line ends).
-std::string WriteRouteFile747(const CCorvaneDoc& doc, const NavigationStore& view);
-std::string WriteRouteFile737NG(const CCorvaneDoc& doc, const NavigationStore& view);
-std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view);
-std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view);
+std::string WriteRouteFile747(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteRouteFile737NG(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // The route file of the aircraft that exportFormat names: the 737NG for
 // exactly "737TNG", the 747 for any other text.
-std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationStore& view);
+std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // The document's store operation: the writer of the format that
 // exportFormat and fileExtension choose (ChosenPlanFormat), and its text.
-std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationStore& view);
+std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // Command 57604: checks both airports, asks for file name and type (the
 // format table's file types), sets exportFormat and fileExtension and
 // saves through services.SaveDocument.
-void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices& services);
+void SaveRoute(CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, FrameworkServices& services);
 
 }  // namespace corvane

@@ -84,13 +84,13 @@ TEST(PlanFormats, EachRowsWriterWritesItsOwnFile)
     const testing::Plan plan = testing::FullPlan();
     CCorvaneDoc doc = plan.doc;
     doc.exportFormat = "737TNG";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, *plan.view), WriteRouteFile(doc, *plan.view));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile(doc, plan.view->database, plan.view->plan));
     doc.exportFormat = "747";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, *plan.view), WriteRouteFile(doc, *plan.view));
-    EXPECT_NE(WriteRouteFile747(plan.doc, *plan.view), WriteRouteFile737NG(plan.doc, *plan.view));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile(doc, plan.view->database, plan.view->plan));
+    EXPECT_NE(WriteRouteFile747(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile737NG(plan.doc, plan.view->database, plan.view->plan));
     // The route file's aircraft comes from the row, not from the document.
     doc.exportFormat = "FSX";
-    EXPECT_EQ(WriteRouteFile737NG(doc, *plan.view), WriteRouteFile737NG(plan.doc, *plan.view));
+    EXPECT_EQ(WriteRouteFile737NG(doc, plan.view->database, plan.view->plan), WriteRouteFile737NG(plan.doc, plan.view->database, plan.view->plan));
 }
 
 }  // namespace

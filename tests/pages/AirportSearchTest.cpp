@@ -59,9 +59,9 @@ struct Side {
     std::string CCorvaneDoc::*docCode;
     GeoPoint CCorvaneDoc::*docPosition;
     std::string CCorvaneDoc::*docName;
-    std::string NavigationStore::*shownCode;
-    int32_t NavigationStore::*shown;
-    int32_t NavigationStore::*otherShown;
+    std::string PlanPaths::*shownCode;
+    int32_t PlanPaths::*shown;
+    int32_t PlanPaths::*otherShown;
 };
 
 template <typename Page, PageList Page::*kFirstList>
@@ -75,15 +75,15 @@ const Side kSides[] = {
      testing::kIncheon, "Test Incheon",
      "33",  // the first runway of the file, not of the sorted list
      "RKSS", &CCorvaneDoc::departureId, &CCorvaneDoc::departurePoint, &CCorvaneDoc::departureName,
-     &NavigationStore::departureIcao, &NavigationStore::departureGeometryShown,
-     &NavigationStore::arrivalGeometryShown},
+     &PlanPaths::departureIcao, &PlanPaths::departureGeometryShown,
+     &PlanPaths::arrivalGeometryShown},
     {"Arrival", &testing::AddGimhae, &Make<ArrivalPage, &ArrivalPage::approachList>, "rkpk", "RKPK",
      testing::kGimhae,
      "Test Gimhae",  // ")" is dropped from the title
      "",             // only the departure sets it
      "RKPC", &CCorvaneDoc::destinationId, &CCorvaneDoc::destinationPoint, &CCorvaneDoc::destinationName,
-     &NavigationStore::arrivalIcao, &NavigationStore::arrivalGeometryShown,
-     &NavigationStore::departureGeometryShown},
+     &PlanPaths::arrivalIcao, &PlanPaths::arrivalGeometryShown,
+     &PlanPaths::departureGeometryShown},
 };
 
 class AirportSearch : public ::testing::TestWithParam<Side> {
@@ -102,12 +102,12 @@ TEST_P(AirportSearch, LowerCaseCodeFindsTheAirportCentresTheMapAndShowsItsRunway
     EXPECT_EQ(page->IcaoText(), s.code);
     EXPECT_EQ(world.doc.*s.docCode, s.code);
     EXPECT_EQ(world.doc.*s.docPosition, s.position);
-    EXPECT_EQ(world.view->panX, -s.position.x);
-    EXPECT_EQ(world.view->panY, -s.position.y);
-    EXPECT_EQ(world.view->zoom, 64);
-    EXPECT_EQ((*world.view).*s.shownCode, s.code);
-    EXPECT_EQ((*world.view).*s.shown, 1);
-    EXPECT_EQ((*world.view).*s.otherShown, 0);
+    EXPECT_EQ(world.view->view.panX, -s.position.x);
+    EXPECT_EQ(world.view->view.panY, -s.position.y);
+    EXPECT_EQ(world.view->view.zoom, 64);
+    EXPECT_EQ(world.view->plan.*s.shownCode, s.code);
+    EXPECT_EQ(world.view->plan.*s.shown, 1);
+    EXPECT_EQ(world.view->plan.*s.otherShown, 0);
     EXPECT_GE(world.services.redrawRequests, 1);
     EXPECT_TRUE(world.services.messages.empty());
     EXPECT_EQ(world.doc.*s.docName, s.title);
@@ -123,7 +123,7 @@ TEST_P(AirportSearch, UnknownCodeShowsTheMessageAndKeepsTheCodeAsTyped)
     ASSERT_EQ(world.services.messages.size(), 1u);
     EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
     EXPECT_EQ(world.doc.*s.docCode, "ZZZZ");
-    EXPECT_EQ((*world.view).*s.shown, 0);
+    EXPECT_EQ(world.view->plan.*s.shown, 0);
 }
 
 TEST_P(AirportSearch, MissingProcedureFileIsReportedAndTheCodeNamesTheAirport)
@@ -137,7 +137,7 @@ TEST_P(AirportSearch, MissingProcedureFileIsReportedAndTheCodeNamesTheAirport)
     EXPECT_TRUE(page->FirstList().Empty());
     EXPECT_EQ(world.doc.departurePosition, "");
     EXPECT_EQ(world.doc.*s.docName, s.withoutProcedures);
-    EXPECT_EQ(world.view->terminalFixNames[0], "end");
+    EXPECT_EQ(world.view->plan.terminalFixNames[0], "end");
 }
 
 TEST_P(AirportSearch, ActivationTakesTheCodeFromTheDocument)

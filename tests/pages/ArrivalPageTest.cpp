@@ -31,8 +31,8 @@ TEST_F(ArrivalPageTest, FindListsTheApproachesInFileOrder)
     page.icaoText = "rkpk";
     ASSERT_TRUE(page.FindAirport());
     EXPECT_EQ(page.approachList.Items(), (std::vector<std::string>{"ILS15L", "VOR33"}));
-    EXPECT_EQ(world.view->terminalFixNames[4], "EEE");
-    EXPECT_EQ(world.view->terminalFixNames[5], "end");
+    EXPECT_EQ(world.view->plan.terminalFixNames[4], "EEE");
+    EXPECT_EQ(world.view->plan.terminalFixNames[5], "end");
 }
 
 TEST_F(ArrivalPageTest, StarsAreFilteredByRunwayAndByApproachTransition)
@@ -46,29 +46,29 @@ TEST_F(ArrivalPageTest, StarsAreFilteredByRunwayAndByApproachTransition)
     EXPECT_EQ(page.approachRunway, "15L");
     EXPECT_EQ(page.approachTransitionList.Items(), (std::vector<std::string>{"BBB", "CCC"}));
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
-    EXPECT_EQ(world.view->approachPath[0], kDdd);
-    EXPECT_EQ(world.view->approachPath[1], kAaa);
+    EXPECT_EQ(world.view->plan.approachPath[0], kDdd);
+    EXPECT_EQ(world.view->plan.approachPath[1], kAaa);
     EXPECT_EQ(world.doc.approachLegs[0], "DDD");
-    EXPECT_EQ(world.view->approachPath[2].y, 35'190'000);  // threshold 15L
+    EXPECT_EQ(world.view->plan.approachPath[2].y, 35'190'000);  // threshold 15L
     EXPECT_EQ(world.doc.approachLegs[2], "RNW");
     EXPECT_EQ(world.doc.approachLegs[3], "15L");
-    EXPECT_EQ(world.view->showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
 
     page.SelectApproachTransition(0);  // BBB: the STAR that ends at BBB stays
     EXPECT_EQ(world.doc.approachTransitionName, "BBB");
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
-    const auto& transition = world.view->approachTransitionPath;
+    const auto& transition = world.view->plan.approachTransitionPath;
     EXPECT_EQ(transition[0], kBbb);
     EXPECT_EQ(transition[1], kCcc);
     EXPECT_EQ(transition[2], kDdd);  // the first approach point joins it
     EXPECT_EQ(transition[3], GeoPoint{});
     EXPECT_EQ(world.doc.approachTransitionLegs[1], "CCC");
-    EXPECT_EQ(world.view->showApproachTransitionPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachTransitionPath, 1);
 
     page.SelectApproachTransition(1);  // CCC: XYZ1B ends there but serves 33
     EXPECT_TRUE(page.starList.Empty());
-    EXPECT_EQ(world.view->approachTransitionPath[0], kCcc);
-    EXPECT_EQ(world.view->approachTransitionPath[1], kDdd);
+    EXPECT_EQ(world.view->plan.approachTransitionPath[0], kCcc);
+    EXPECT_EQ(world.view->plan.approachTransitionPath[1], kDdd);
 }
 
 TEST_F(ArrivalPageTest, StarAndStarTransition)
@@ -80,20 +80,20 @@ TEST_F(ArrivalPageTest, StarAndStarTransition)
     EXPECT_EQ(page.starText, "XYZ1A");
     EXPECT_EQ(world.doc.starName, "XYZ1A");
     EXPECT_EQ(page.starTransitionList.Items(), std::vector<std::string>{"T1"});
-    EXPECT_EQ(world.view->starPath[0], kAaa);
-    EXPECT_EQ(world.view->starPath[1], kBbb);
-    EXPECT_EQ(world.view->starPath[2], GeoPoint{});
+    EXPECT_EQ(world.view->plan.starPath[0], kAaa);
+    EXPECT_EQ(world.view->plan.starPath[1], kBbb);
+    EXPECT_EQ(world.view->plan.starPath[2], GeoPoint{});
     EXPECT_EQ(world.doc.starLegs[1], "BBB");
-    EXPECT_EQ(world.view->showStarPath, 1);
-    EXPECT_EQ(world.view->showStarTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showStarPath, 1);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 0);
 
     page.SelectStarTransition(0);
     EXPECT_EQ(world.doc.starTransitionName, "T1");
-    EXPECT_EQ(world.view->starTransitionPath[0], kEee);
-    EXPECT_EQ(world.view->starTransitionPath[1], kAaa);  // the first STAR point joins it
-    EXPECT_EQ(world.view->starTransitionPath[2], GeoPoint{});
+    EXPECT_EQ(world.view->plan.starTransitionPath[0], kEee);
+    EXPECT_EQ(world.view->plan.starTransitionPath[1], kAaa);  // the first STAR point joins it
+    EXPECT_EQ(world.view->plan.starTransitionPath[2], GeoPoint{});
     EXPECT_EQ(world.doc.starTransitionLegs[0], "EEE");
-    EXPECT_EQ(world.view->showStarTransitionPath, 1);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 1);
 
     // Choosing an approach hides the STAR and both transitions.
     page.SelectApproach(1);  // VOR33
@@ -101,10 +101,10 @@ TEST_F(ArrivalPageTest, StarAndStarTransition)
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1B"});
     EXPECT_TRUE(page.approachTransitionList.Empty());
     EXPECT_TRUE(page.starTransitionList.Empty());
-    EXPECT_EQ(world.view->showApproachPath, 1);
-    EXPECT_EQ(world.view->showStarPath, 0);
-    EXPECT_EQ(world.view->showStarTransitionPath, 0);
-    EXPECT_EQ(world.view->showApproachTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showStarPath, 0);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showApproachTransitionPath, 0);
 }
 
 TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
@@ -121,8 +121,8 @@ TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
     ASSERT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
     page.SelectStar(0);
     EXPECT_EQ(world.doc.starName, "XYZ1A");
-    EXPECT_EQ(PathLength(world.view->starPath), 0u);
-    EXPECT_EQ(world.view->showStarPath, 1);
+    EXPECT_EQ(PathLength(world.view->plan.starPath), 0u);
+    EXPECT_EQ(world.view->plan.showStarPath, 1);
 }
 
 // The selection cases below fill the procedure tables directly.
@@ -131,22 +131,22 @@ protected:
     ArrivalSelectionTest()
     {
         ProcedureStore& p = *page.procedures;
-        p.approachNames[0] = "ILS15L 15L";
-        p.approachNames[1] = "";  // an approach line without runway
-        p.approachNames[2] = "end";
-        p.approachPoints[0][0] = GeoPoint{5'000'000, 6'000'000};
-        p.approachPoints[0][1] = GeoPoint{5'000'001, 6'000'001};
-        p.approachLegLines[0][0] = "FAF";
-        p.transitionNames[0] = "ILS15L FIVE";
+        p.approaches[0].name = "ILS15L 15L";
+        p.approaches[1].name = "";  // an approach line without runway
+        p.approaches[2].name = "end";
+        p.approaches[0].points[0] = GeoPoint{5'000'000, 6'000'000};
+        p.approaches[0].points[1] = GeoPoint{5'000'001, 6'000'001};
+        p.approaches[0].legs[0] = "FAF";
+        p.transitions[0].name = "ILS15L FIVE";
         for (std::size_t j = 0; j < 5; ++j)
-            p.transitionPoints[0][j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
-        p.transitionNames[1] = "ILS15L FULL";
+            p.transitions[0].points[j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[1].name = "ILS15L FULL";
         for (std::size_t j = 0; j < kProcedurePoints; ++j)
-            p.transitionPoints[1][j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
-        p.transitionNames[2] = "end";
-        p.starNames[0] = "TWICE AAA 15L 15R 15L";
-        p.starNames[1] = "OTHER FIVE 33";
-        p.starNames[2] = "end";
+            p.transitions[1].points[j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[2].name = "end";
+        p.stars[0].name = "TWICE AAA 15L 15R 15L";
+        p.stars[1].name = "OTHER FIVE 33";
+        p.stars[2].name = "end";
         page.approachList.Add("ILS15L");
         page.approachList.Add("");
     }
@@ -160,10 +160,10 @@ TEST_F(ArrivalSelectionTest, FivePointTransitionGetsTheFirstApproachPointAsSixth
     page.SelectApproach(0);
     EXPECT_EQ(page.starList.Items(), (std::vector<std::string>{"TWICE", "TWICE"}));
     page.SelectApproachTransition(*page.approachTransitionList.Find("FIVE"));
-    const auto& path = world.view->approachTransitionPath;
+    const auto& path = world.view->plan.approachTransitionPath;
     EXPECT_EQ(PathLength(path), 6u);
     EXPECT_EQ(path[4], (GeoPoint{7'000'004, 8'000'000}));
-    EXPECT_EQ(path[5], world.view->approachPath[0]);
+    EXPECT_EQ(path[5], world.view->plan.approachPath[0]);
     EXPECT_EQ(path[5], (GeoPoint{5'000'000, 6'000'000}));
     // OTHER ends at FIVE but serves 33 only.
     EXPECT_TRUE(page.starList.Empty());
@@ -173,7 +173,7 @@ TEST_F(ArrivalSelectionTest, ThirtyPointTransitionGetsNoJoiningPoint)
 {
     page.SelectApproach(0);
     page.SelectApproachTransition(*page.approachTransitionList.Find("FULL"));
-    const auto& path = world.view->approachTransitionPath;
+    const auto& path = world.view->plan.approachTransitionPath;
     EXPECT_EQ(PathLength(path), 30u);
     EXPECT_EQ(path[29], (GeoPoint{9'000'029, 8'000'000}));
 }
@@ -185,7 +185,7 @@ TEST_F(ArrivalSelectionTest, ApproachWithoutRunwayIsAnEmptyLine)
     EXPECT_EQ(page.approachRunway, "");
     EXPECT_TRUE(page.starList.Empty());
     EXPECT_TRUE(page.approachTransitionList.Empty());
-    EXPECT_EQ(world.view->showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
 }
 
 }  // namespace
