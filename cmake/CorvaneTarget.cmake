@@ -7,7 +7,7 @@ endif()
 
 # Warnings and includes for every target of the project. Narrowing
 # conversions are warned about everywhere; test.sh builds with
-# CORVANE_WERROR, so a new warning fails the build there.
+# CORVANE_WERROR, so that a new warning fails the build there.
 #
 # corvane_configure_target(<target> [PUBLISH <folder>...])
 #

@@ -3,9 +3,8 @@
 // The plan formats Corvane saves, one row each, in the order of the save
 // dialog's file types. Whatever names a format reads it from here: the save
 // dialog's filter, the writer a save runs, the plan tool's --format words,
-// its help and its notes. A new format is one row in PlanFormats.cpp and a
-// writer file of its own; a reader per row joins the table when plans can
-// be opened.
+// its help and its notes, the reader an opened file goes through. A new
+// format is one row in PlanFormats.cpp and a writer and reader of its own.
 
 #include <span>
 #include <string>

@@ -31,7 +31,8 @@ enum class Aircraft { Pmdg747, Pmdg737NG };
 
 class RouteFileBuilder {
 public:
-    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, Aircraft aircraft)
+    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan,
+                     Aircraft aircraft)
         : doc_(doc), database_(database), plan_(plan), is737ng_(aircraft == Aircraft::Pmdg737NG)
     {
     }

@@ -37,6 +37,7 @@ TEST(PlanFormats, EveryRowHasItsOwnIdNameAndWriter)
         EXPECT_FALSE(format.dialogText.empty()) << format.name;
         EXPECT_EQ(format.dialogPattern.substr(0, 2), "*.") << format.name;
         EXPECT_FALSE(format.fileKind.empty()) << format.name;
+        EXPECT_NE(format.reader, nullptr) << format.name;
     }
 }
 
@@ -82,15 +83,23 @@ TEST(PlanFormats, ChosenByExportFormatAndTheUpperCasePlnRule)
 TEST(PlanFormats, EachRowsWriterWritesItsOwnFile)
 {
     const testing::Plan plan = testing::FullPlan();
+    const NavigationDatabase& database = plan.view->database;
+    const PlanPaths& paths = plan.view->plan;
     CCorvaneDoc doc = plan.doc;
     doc.exportFormat = "737TNG";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile(doc, plan.view->database, plan.view->plan));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg737Route).writer(plan.doc, database, paths),
+              WriteRouteFile(doc, database, paths));
     doc.exportFormat = "747";
-    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile(doc, plan.view->database, plan.view->plan));
-    EXPECT_NE(WriteRouteFile747(plan.doc, plan.view->database, plan.view->plan), WriteRouteFile737NG(plan.doc, plan.view->database, plan.view->plan));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Pmdg747Route).writer(plan.doc, database, paths),
+              WriteRouteFile(doc, database, paths));
+    EXPECT_NE(WriteRouteFile747(plan.doc, database, paths), WriteRouteFile737NG(plan.doc, database, paths));
     // The route file's aircraft comes from the row, not from the document.
     doc.exportFormat = "FSX";
-    EXPECT_EQ(WriteRouteFile737NG(doc, plan.view->database, plan.view->plan), WriteRouteFile737NG(plan.doc, plan.view->database, plan.view->plan));
+    EXPECT_EQ(WriteRouteFile737NG(doc, database, paths), WriteRouteFile737NG(plan.doc, database, paths));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::FsxPlan).writer(plan.doc, database, paths),
+              WriteFsxPlan(plan.doc, database, paths));
+    EXPECT_EQ(PlanFormatOf(PlanFormatId::Fs9Plan).writer(plan.doc, database, paths),
+              WriteFs9Plan(plan.doc, database, paths));
 }
 
 }  // namespace

@@ -75,15 +75,13 @@ const Side kSides[] = {
      testing::kIncheon, "Test Incheon",
      "33",  // the first runway of the file, not of the sorted list
      "RKSS", &CCorvaneDoc::departureId, &CCorvaneDoc::departurePoint, &CCorvaneDoc::departureName,
-     &PlanPaths::departureIcao, &PlanPaths::departureGeometryShown,
-     &PlanPaths::arrivalGeometryShown},
+     &PlanPaths::departureIcao, &PlanPaths::departureGeometryShown, &PlanPaths::arrivalGeometryShown},
     {"Arrival", &testing::AddGimhae, &Make<ArrivalPage, &ArrivalPage::approachList>, "rkpk", "RKPK",
      testing::kGimhae,
      "Test Gimhae",  // ")" is dropped from the title
      "",             // only the departure sets it
      "RKPC", &CCorvaneDoc::destinationId, &CCorvaneDoc::destinationPoint, &CCorvaneDoc::destinationName,
-     &PlanPaths::arrivalIcao, &PlanPaths::arrivalGeometryShown,
-     &PlanPaths::departureGeometryShown},
+     &PlanPaths::arrivalIcao, &PlanPaths::arrivalGeometryShown, &PlanPaths::departureGeometryShown},
 };
 
 class AirportSearch : public ::testing::TestWithParam<Side> {
