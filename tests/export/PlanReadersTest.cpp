@@ -41,8 +41,9 @@ TEST(PlanReaders, EveryRowReadsTheAirportsAndRunwayItsWriterWrote)
             EXPECT_EQ(c.departureId, "RKSI") << format.name;
             EXPECT_EQ(c.destinationId, "RJAA") << format.name;
             // The route file keeps the runway in the SID's record only.
-            if (format.requiredExtension == "PLN" || !plan.doc.sidName.empty())
+            if (format.requiredExtension == "PLN" || !plan.doc.sidName.empty()) {
                 EXPECT_EQ(c.departureRunway, "15L") << format.name;
+            }
         }
     }
 }
