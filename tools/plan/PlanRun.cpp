@@ -9,6 +9,8 @@
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
 #include "export/Writers.h"
+#include "legs/LegTable.h"
+#include "legs/LegText.h"
 #include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
@@ -132,7 +134,7 @@ int List(const PlanOptions& options, Planner& p, std::ostream& out)
     return kExitSuccess;
 }
 
-int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
+int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream& err)
 {
     // Picks a list entry and runs the selection handler, or says why not.
     std::string failure;
@@ -205,6 +207,21 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
         route.StoreCruiseAltitude();
     }
 
+    if (options.legsFormat) {
+        LegOptions legOptions;
+        legOptions.groundSpeedKnots = options.groundSpeed.value_or(LegOptions::kDefaultGroundSpeed);
+        legOptions.decimalYear = options.legsYear.value_or(TodayDecimalYear());
+        const LegTable table = BuildLegTable(p.doc, *p.view, legOptions);
+        if (*options.legsFormat == "csv")
+            out << legText::AsCsv(table);
+        else if (*options.legsFormat == "json")
+            out << legText::AsJson(table);
+        else
+            out << legText::AsText(table);
+        if (!options.output)
+            return kExitSuccess;
+    }
+
     const std::string extension = PlanServices::ExtensionOf(*options.output);
     if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
         err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
@@ -247,7 +264,7 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
 
     if (options.list)
         return List(options, *planner, out);
-    return Plan(options, *planner, err);
+    return Plan(options, *planner, out, err);
 }
 
 }  // namespace corvane::plan
