@@ -11,12 +11,15 @@
 
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
+#include "app/Kneeboard.h"
+#include "app/LegTableDock.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
+#include "resources/LegTableTexts.h"
 #include "resources/ShellIcons.h"
 #include "resources/ShellTexts.h"
 #include "pages/widgets/PageControls.h"
@@ -71,6 +74,12 @@ CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDo
         CSelectSheet::Open(&view, PageContext{view.Store(), doc_, services_});
     });
 
+    // The leg table starts hidden, so the window looks as it always has
+    // until the pilot asks for the numbers.
+    legTable_ = new CLegTableDock(*view_, doc_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, legTable_);
+    legTable_->hide();
+
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -123,6 +132,15 @@ void CMainFrame::CreateMenus()
     saveRoute->setText(UiText(ui::kMenuFileSaveRoute));
     connect(saveRoute, &QAction::triggered, this, [this] { app_.OnSaveRoute(); });
 
+    // Printing prints the plan as a kneeboard page.
+    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrintPlan);
+    print->setIcon(ToolbarIcon(kCmdFilePrint));
+    print->setText(UiText(ui::kMenuFilePrint));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::ApplicationShortcut);
+    connect(print, &QAction::triggered, this,
+            [this] { CKneeboard::RunPrintCommand(this, *view_, doc_, legTable_->Options()); });
+
     QAction* toolbarAction = AddCommand(kCmdViewToolbar, ui::kCmdToolbar);
     toolbarAction->setText(UiText(ui::kMenuViewToolbar));
     toolbarAction->setCheckable(true);
@@ -162,10 +180,12 @@ void CMainFrame::CreateMenus()
     QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
+    file->addAction(print);
     QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
+    viewMenu->addAction(legTable_->toggleViewAction());
     QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
     help->addAction(about);
 }
@@ -196,11 +216,7 @@ void CMainFrame::CreateToolBar()
     connect(clearQuery, &QAction::triggered, this, &CMainFrame::OnClearQueriedAirway);
     toolBar_->addAction(clearQuery);
     toolBar_->addSeparator();
-    // Printing was never built: the button is there, disabled.
-    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrint);
-    print->setIcon(ToolbarIcon(kCmdFilePrint));
-    print->setEnabled(false);
-    toolBar_->addAction(print);
+    toolBar_->addAction(Action(kCmdFilePrint));
     toolBar_->addSeparator();
     toolBar_->addAction(Action(kCmdAppAbout));
 
