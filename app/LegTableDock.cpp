@@ -62,11 +62,14 @@ CLegTableDock::CLegTableDock(CCorvaneView& view, CCorvaneDoc& doc, QWidget* pare
         titles << QString::fromStdString(legText::ColumnTitle(c));
     grid_->setHorizontalHeaderLabels(titles);
     grid_->verticalHeader()->setVisible(false);
+    // Rows as tight as the text, so a long plan shows many legs at once.
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->setStretchLastSection(false);
     layout->addWidget(grid_, 1);
 
     auto* footer = new QHBoxLayout;
