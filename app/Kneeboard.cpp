@@ -52,7 +52,9 @@ void PreparePrinter(QPrinter& printer)
 }  // namespace
 
 CKneeboard::CKneeboard(CCorvaneView& view, const CCorvaneDoc& doc, const LegOptions& options)
-    : doc_(doc), table_(BuildLegTable(doc, view.Store(), options)), picture_(RoutePicture(view, table_))
+    : doc_(doc),
+      table_(BuildLegTable(doc, view.Store().database, view.Store().plan, options)),
+      picture_(RoutePicture(view, table_))
 {
 }
 
@@ -60,21 +62,21 @@ QImage CKneeboard::RoutePicture(CCorvaneView& view, const LegTable& table)
 {
     if (table.legs.empty())
         return {};
-    NavigationStore& store = view.Store();
-    std::vector<GeoPoint> points = PlanPoints(store, PlanPart::Whole);
+    MapViewState& state = view.Store().view;
+    std::vector<GeoPoint> points = PlanPoints(view.Store().plan, PlanPart::Whole);
     for (const Leg& leg : table.legs)
         points.push_back(leg.position);
-    const std::optional<MapFrame> frame = FitPoints(points, store.clientWidth, store.clientHeight, 24);
+    const std::optional<MapFrame> frame = FitPoints(points, state.clientWidth, state.clientHeight, 24);
     if (!frame)
         return {};
-    const int32_t zoom = store.zoom, panX = store.panX, panY = store.panY;
-    store.zoom = frame->zoom;
-    store.panX = frame->panX;
-    store.panY = frame->panY;
+    const int32_t zoom = state.zoom, panX = state.panX, panY = state.panY;
+    state.zoom = frame->zoom;
+    state.panX = frame->panX;
+    state.panY = frame->panY;
     QImage picture = view.grabFramebuffer();
-    store.zoom = zoom;
-    store.panX = panX;
-    store.panY = panY;
+    state.zoom = zoom;
+    state.panX = panX;
+    state.panY = panY;
     view.update();
     return picture;
 }

@@ -109,7 +109,7 @@ LegOptions CLegTableDock::Options() const
 
 void CLegTableDock::Refresh()
 {
-    LegTable table = BuildLegTable(doc_, view_.Store(), Options());
+    LegTable table = BuildLegTable(doc_, view_.Store().database, view_.Store().plan, Options());
     if (shownOnce_ && SameCells(table, table_)) {
         table_ = std::move(table);
         return;
@@ -142,8 +142,8 @@ void CLegTableDock::CentreOnRow(int row)
     const GeoPoint p = table_.legs[static_cast<std::size_t>(row)].position;
     // The map's centre is at (-panX, -panY), as the pages centre it on an
     // airport.
-    view_.Store().panX = -p.x;
-    view_.Store().panY = -p.y;
+    view_.Store().view.panX = -p.x;
+    view_.Store().view.panY = -p.y;
     view_.update();
 }
 

@@ -32,7 +32,8 @@ GeoPoint At(double lon, double lat)
 LongPlan MakePlan()
 {
     LongPlan plan;
-    NavigationStore& v = *plan.view;
+    PlanPaths& v = plan.view->plan;
+    NavigationDatabase& db = plan.view->database;
     CCorvaneDoc& d = plan.doc;
     d.departureId = "RKSI";
     d.departurePoint = At(126.45, 37.47);
@@ -42,8 +43,8 @@ LongPlan MakePlan()
     d.starName = "STAR1A";
 
     // A zig-zag westwards from Korea to France, 500 points.
-    for (std::size_t i = 0; i < NavigationStore::kRouteCapacity; ++i) {
-        const double t = static_cast<double>(i) / (NavigationStore::kRouteCapacity - 1);
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity; ++i) {
+        const double t = static_cast<double>(i) / (PlanPaths::kRouteCapacity - 1);
         v.routePositions[i] = At(125.0 - t * 121.0, 37.0 + 11.0 * t + ((i % 2) ? 0.3 : -0.3));
         v.routeFixNames[i] = "FX" + std::to_string(i);
         v.routeAirways[i] = "UL" + std::to_string(i / 25);
@@ -54,23 +55,23 @@ LongPlan MakePlan()
     v.sidPath[1] = At(126.46, 37.46);
     d.sidLegs[0] = "RNW";
     d.sidLegs[1] = "15L";
-    for (std::size_t i = 2; i < NavigationStore::kPathPoints; ++i) {
+    for (std::size_t i = 2; i < PlanPaths::kPathPoints; ++i) {
         v.sidPath[i] = At(126.4 - 0.05 * static_cast<double>(i), 37.4 - 0.01 * static_cast<double>(i));
         d.sidLegs[i] = "SD" + std::to_string(i);
     }
-    for (std::size_t i = 0; i + 2 < NavigationStore::kPathPoints; ++i) {
+    for (std::size_t i = 0; i + 2 < PlanPaths::kPathPoints; ++i) {
         v.starPath[i] = At(3.9 - 0.05 * static_cast<double>(i), 48.9 + 0.004 * static_cast<double>(i));
         d.starLegs[i] = "ST" + std::to_string(i);
     }
-    for (std::size_t k = 0; k < NavigationStore::kVorCapacity; ++k) {
-        v.vorIdents[k] = "V" + std::to_string(k);
-        v.vorFrequencies[k] = "112.00";
-        v.vorPositions[k] = At(-170.0 + static_cast<double>(k % 340), -60.0 + static_cast<double>(k / 340));
+    for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k) {
+        db.vorIdents[k] = "V" + std::to_string(k);
+        db.vorFrequencies[k] = "112.00";
+        db.vorPositions[k] = At(-170.0 + static_cast<double>(k % 340), -60.0 + static_cast<double>(k / 340));
     }
-    for (std::size_t k = 0; k < NavigationStore::kNdbCapacity; ++k) {
-        v.ndbIdents[k] = "N" + std::to_string(k);
-        v.ndbFrequencies[k] = "350   ";
-        v.ndbPositions[k] = At(-175.0 + static_cast<double>(k % 350), -70.0 + static_cast<double>(k / 350) * 0.5);
+    for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k) {
+        db.ndbIdents[k] = "N" + std::to_string(k);
+        db.ndbFrequencies[k] = "350   ";
+        db.ndbPositions[k] = At(-175.0 + static_cast<double>(k % 350), -70.0 + static_cast<double>(k / 350) * 0.5);
     }
     return plan;
 }
@@ -82,7 +83,7 @@ void BM_LegTableOfALongPlan(benchmark::State& state)
     options.decimalYear = 2026.5;
     std::size_t legs = 0;
     for (auto _ : state) {
-        const LegTable table = BuildLegTable(plan.doc, *plan.view, options);
+        const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, options);
         legs = table.legs.size();
         benchmark::DoNotOptimize(table.totals.distanceNm);
     }

@@ -25,23 +25,23 @@ double Normalised(double degrees)
 // The navaid at a procedure point, by the rule the route points are
 // classified with: same ident, same 0.01-degree band of longitude, the last
 // VOR that matches, else the last NDB.
-void FindNavaid(const NavigationStore& view, const std::string& ident, GeoPoint at, Leg& leg)
+void FindNavaid(const NavigationDatabase& database, const std::string& ident, GeoPoint at, Leg& leg)
 {
     if (ident.empty())
         return;
     const int32_t band = at.x / 10'000;
-    for (std::size_t k = 0; k < NavigationStore::kVorCapacity; ++k) {
-        if (view.vorPositions[k].x / 10'000 == band && view.vorIdents[k] == ident) {
+    for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k) {
+        if (database.vorPositions[k].x / 10'000 == band && database.vorIdents[k] == ident) {
             leg.navaidKind = "VOR";
-            leg.frequency = view.vorFrequencies[k];
+            leg.frequency = database.vorFrequencies[k];
         }
     }
     if (!leg.navaidKind.empty())
         return;
-    for (std::size_t k = 0; k < NavigationStore::kNdbCapacity; ++k) {
-        if (view.ndbPositions[k].x / 10'000 == band && view.ndbIdents[k] == ident) {
+    for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k) {
+        if (database.ndbPositions[k].x / 10'000 == band && database.ndbIdents[k] == ident) {
             leg.navaidKind = "NDB";
-            leg.frequency = view.ndbFrequencies[k];
+            leg.frequency = database.ndbFrequencies[k];
         }
     }
 }
@@ -57,15 +57,15 @@ bool ArrivalSection(PlanSection s)
 // into that first point still belongs to the section before: the route's
 // last airway or the transition that ends there.
 std::string Via(const PlanWaypoint& point, const PlanWaypoint* previous, const std::string& previousVia,
-                const CCorvaneDoc& doc, const NavigationStore& view)
+                const CCorvaneDoc& doc, const PlanPaths& plan)
 {
     if (previous && previous->section != point.section && ArrivalSection(point.section)) {
         if (ArrivalSection(previous->section))
             return previousVia;
         const std::size_t next = previous->routeIndex + 1;
-        if (previous->section == PlanSection::Route && next < NavigationStore::kRouteCapacity &&
-            view.routePositions[next].x != 0)
-            return view.routeAirways[next];
+        if (previous->section == PlanSection::Route && next < PlanPaths::kRouteCapacity &&
+            plan.routePositions[next].x != 0)
+            return plan.routeAirways[next];
         return "DCT";
     }
     switch (point.section) {
@@ -75,7 +75,7 @@ std::string Via(const PlanWaypoint& point, const PlanWaypoint* previous, const s
     case PlanSection::Route:
         // The airway of a route point is the one it was walked along; the
         // route's first point is only where the first airway is joined.
-        return point.routeIndex == 0 ? std::string("DCT") : view.routeAirways[point.routeIndex];
+        return point.routeIndex == 0 ? std::string("DCT") : plan.routeAirways[point.routeIndex];
     case PlanSection::StarTransition: return doc.starTransitionName;
     case PlanSection::Star: return doc.starName;
     case PlanSection::ApproachTransition: return doc.approachTransitionName;
@@ -96,7 +96,8 @@ Geodesic InverseGeodesic(GeoPoint from, GeoPoint to)
 }
 
 LegTable BuildLegTable(const std::vector<PlanWaypoint>& waypoints, const CCorvaneDoc& doc,
-                       const NavigationStore& view, const LegOptions& options, const MagneticVariation& model)
+                       const NavigationDatabase& database, const PlanPaths& plan, const LegOptions& options,
+                       const MagneticVariation& model)
 {
     LegTable table;
     table.options = options;
@@ -110,17 +111,17 @@ LegTable BuildLegTable(const std::vector<PlanWaypoint>& waypoints, const CCorvan
             continue;
         Leg leg;
         leg.ident = point.fs9Name;
-        leg.via = Via(point, previous, table.legs.empty() ? std::string() : table.legs.back().via, doc, view);
+        leg.via = Via(point, previous, table.legs.empty() ? std::string() : table.legs.back().via, doc, plan);
         leg.section = point.section;
         leg.position = point.position;
         if (point.section == PlanSection::Route) {
-            const std::string& kind = view.routeKinds[point.routeIndex];
+            const std::string& kind = plan.routeKinds[point.routeIndex];
             if (kind == "VOR" || kind == "NDB") {
                 leg.navaidKind = kind;
-                leg.frequency = view.routeFrequencies[point.routeIndex];
+                leg.frequency = plan.routeFrequencies[point.routeIndex];
             }
         } else if (!airport) {
-            FindNavaid(view, leg.ident, leg.position, leg);
+            FindNavaid(database, leg.ident, leg.position, leg);
         }
 
         if (!table.legs.empty()) {
@@ -153,11 +154,12 @@ LegTable BuildLegTable(const std::vector<PlanWaypoint>& waypoints, const CCorvan
     return table;
 }
 
-LegTable BuildLegTable(const CCorvaneDoc& doc, const NavigationStore& view, const LegOptions& options)
+LegTable BuildLegTable(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan,
+                       const LegOptions& options)
 {
     // One model for the process: building it is the costly part.
     static const MagneticVariation model;
-    return BuildLegTable(CollectPlanWaypoints(doc, view), doc, view, options, model);
+    return BuildLegTable(CollectPlanWaypoints(doc, plan), doc, database, plan, options, model);
 }
 
 double TodayDecimalYear()

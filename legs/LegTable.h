@@ -55,12 +55,16 @@ struct LegTable {
 };
 
 // The table of the waypoints in flight order. Airports without a code are
-// no waypoints (a plan with nothing chosen gives an empty table).
+// no waypoints (a plan with nothing chosen gives an empty table). The
+// database gives the frequencies of navaids at procedure points; the plan
+// the route's airways, kinds and frequencies.
 LegTable BuildLegTable(const std::vector<PlanWaypoint>& waypoints, const CCorvaneDoc& doc,
-                       const NavigationStore& view, const LegOptions& options, const MagneticVariation& model);
+                       const NavigationDatabase& database, const PlanPaths& plan, const LegOptions& options,
+                       const MagneticVariation& model);
 
 // The walk the PLN writers take, then the table of it.
-LegTable BuildLegTable(const CCorvaneDoc& doc, const NavigationStore& view, const LegOptions& options);
+LegTable BuildLegTable(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan,
+                       const LegOptions& options);
 
 // The geodesic between two places: metres and initial azimuth (degrees,
 // clockwise from true north, (-180, 180]).

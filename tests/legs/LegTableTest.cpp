@@ -60,8 +60,8 @@ std::vector<FileWaypoint> Fs9Waypoints(const std::string& text)
 TEST(LegWalk, RowsAreTheWaypointsOfTheFlightPlanFiles)
 {
     const Plan plan = FullPlan();
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
-    const std::vector<FileWaypoint> file = Fs9Waypoints(WriteFs9Plan(plan.doc, *plan.view));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
+    const std::vector<FileWaypoint> file = Fs9Waypoints(WriteFs9Plan(plan.doc, plan.view->database, plan.view->plan));
     ASSERT_EQ(table.legs.size(), file.size());
     for (std::size_t i = 0; i < file.size(); ++i) {
         SCOPED_TRACE(i);
@@ -70,7 +70,7 @@ TEST(LegWalk, RowsAreTheWaypointsOfTheFlightPlanFiles)
         EXPECT_NEAR(table.legs[i].position.x / 1e6, file[i].longitude, 1e-9);
     }
     // And the walk itself, field by field.
-    const std::vector<PlanWaypoint> walk = CollectPlanWaypoints(plan.doc, *plan.view);
+    const std::vector<PlanWaypoint> walk = CollectPlanWaypoints(plan.doc, plan.view->plan);
     ASSERT_EQ(walk.size(), table.legs.size());
     for (std::size_t i = 0; i < walk.size(); ++i) {
         EXPECT_EQ(table.legs[i].section, walk[i].section) << i;
@@ -81,14 +81,15 @@ TEST(LegWalk, RowsAreTheWaypointsOfTheFlightPlanFiles)
 TEST(LegWalk, EveryLegSaysWhatItFlies)
 {
     Plan plan = FullPlan();
-    plan.view->routeFrequencies[1] = "116.10";
-    plan.view->vorIdents[3] = "SWAMP";
-    plan.view->vorFrequencies[3] = "112.70";
-    plan.view->vorPositions[3] = {139'004'000, 35'310'000};  // same 0.01-degree band as the STAR point
-    plan.view->ndbIdents[0] = "KUBOX";
-    plan.view->ndbFrequencies[0] = "385   ";
-    plan.view->ndbPositions[0] = {140'420'000, 35'650'000};  // another band: not this fix
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
+    plan.view->plan.routeFrequencies[1] = "116.10";
+    NavigationDatabase& database = plan.view->database;
+    database.vorIdents[3] = "SWAMP";
+    database.vorFrequencies[3] = "112.70";
+    database.vorPositions[3] = {139'004'000, 35'310'000};  // same 0.01-degree band as the STAR point
+    database.ndbIdents[0] = "KUBOX";
+    database.ndbFrequencies[0] = "385   ";
+    database.ndbPositions[0] = {140'420'000, 35'650'000};  // another band: not this fix
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
 
     struct Row {
         const char* ident;
@@ -132,7 +133,7 @@ TEST(LegWalk, RouteWithoutProceduresStartsAndEndsDirect)
     Plan plan = MinimalPlan();
     testing::FillRoute(*plan.view, {{"BOPTA", "Y711", "Intersection", {127'000'000, 36'900'000}},
                                     {"SAPRA", "Y711", "VOR", {127'900'000, 36'000'000}}});
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
     ASSERT_EQ(table.legs.size(), 4u);
     EXPECT_EQ(table.legs[1].via, "DCT");
     EXPECT_EQ(table.legs[2].via, "Y711");
@@ -143,7 +144,7 @@ TEST(LegWalk, RouteWithoutProceduresStartsAndEndsDirect)
 TEST(LegWalk, NothingChosenGivesAnEmptyTable)
 {
     const Plan plan;
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
     EXPECT_TRUE(table.legs.empty());
     EXPECT_EQ(table.totals.distanceNm, 0.0);
     EXPECT_EQ(table.totals.minutes, 0.0);
@@ -156,7 +157,7 @@ TEST(LegWalk, DepartureAloneIsOneRowWithoutLeg)
     Plan plan;
     plan.doc.departureId = "RKSI";
     plan.doc.departurePoint = {126'450'517, 37'469'075};
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
     ASSERT_EQ(table.legs.size(), 1u);
     EXPECT_FALSE(table.legs[0].hasCourse);
     EXPECT_EQ(table.totals.routeRatio, 0.0);
@@ -172,7 +173,7 @@ TEST(Geodesics, IncheonToHanedaAsAKnownPair)
     plan.doc.departurePoint = {126'450'517, 37'469'075};
     plan.doc.destinationId = "RJTT";
     plan.doc.destinationPoint = {139'779'694, 35'552'250};
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(480));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(480));
     ASSERT_EQ(table.legs.size(), 2u);
     EXPECT_NEAR(table.legs[1].distanceNm, 654.2784, 0.01);
     EXPECT_NEAR(table.legs[1].trueCourse, 96.078, 0.001);
@@ -184,7 +185,7 @@ TEST(Geodesics, IncheonToHanedaAsAKnownPair)
 TEST(Geodesics, EveryLegAgreesWithTheInverseSolution)
 {
     const Plan plan = FullPlan();
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(300));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(300));
     const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
     double sum = 0;
     for (std::size_t i = 1; i < table.legs.size(); ++i) {
@@ -210,7 +211,7 @@ TEST(Geodesics, EveryLegAgreesWithTheInverseSolution)
 TEST(MagneticCourse, TrueCourseLessEastVariationAtTheLegStart)
 {
     const Plan plan = FullPlan();
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(420, 2027.0));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420, 2027.0));
     const MagneticVariation model;
     for (std::size_t i = 1; i < table.legs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -237,14 +238,14 @@ TEST(MagneticCourse, WrapsPastNorth)
     plan.doc.departurePoint = {126'000'000, 37'000'000};
     plan.doc.destinationId = "BBBB";
     plan.doc.destinationPoint = {126'000'000, 38'000'000};
-    LegTable table = BuildLegTable(plan.doc, *plan.view, At(420));
+    LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
     ASSERT_EQ(table.legs.size(), 2u);
     EXPECT_NEAR(table.legs[1].trueCourse, 0.0, 1e-9);
     EXPECT_NEAR(table.legs[1].magneticCourse, -table.legs[1].variation, 1e-9);
 
     plan.doc.departurePoint = {-122'000'000, 37'000'000};  // California: easterly
     plan.doc.destinationPoint = {-122'000'000, 38'000'000};
-    table = BuildLegTable(plan.doc, *plan.view, At(420));
+    table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(420));
     EXPECT_GT(table.legs[1].variation, 10.0);
     EXPECT_NEAR(table.legs[1].magneticCourse, 360.0 - table.legs[1].variation, 1e-9);
 }
@@ -252,7 +253,7 @@ TEST(MagneticCourse, WrapsPastNorth)
 TEST(LegTimes, NoGroundSpeedGivesNoTimes)
 {
     const Plan plan = FullPlan();
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, At(0));
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, At(0));
     EXPECT_GT(table.totals.distanceNm, 0.0);
     EXPECT_EQ(table.totals.minutes, 0.0);
     for (const Leg& leg : table.legs)

@@ -54,7 +54,7 @@ TEST(LegText, TableFormatsAgreeOnEveryRow)
     plan.doc.sidName = "BOP,\"TA";  // a name CSV must quote
     LegOptions options;
     options.decimalYear = 2026.5;
-    const LegTable table = BuildLegTable(plan.doc, *plan.view, options);
+    const LegTable table = BuildLegTable(plan.doc, plan.view->database, plan.view->plan, options);
 
     const std::string text = legText::AsText(table);
     const std::string csv = legText::AsCsv(table);

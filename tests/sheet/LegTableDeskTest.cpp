@@ -186,7 +186,7 @@ TEST(LegTableDesk, FollowsEveryChoiceWithThePlanToolsNumbersAndPrintsThem)
     auto expectGrown = [&](const char* what, auto choose) {
         SCOPED_TRACE(what);
         choose();
-        const int expected = static_cast<int>(BuildLegTable(d.doc(), d.store(), dock->Options()).legs.size());
+        const int expected = static_cast<int>(BuildLegTable(d.doc(), d.store().database, d.store().plan, dock->Options()).legs.size());
         EXPECT_NE(expected, rows);
         EXPECT_TRUE(WaitRows(dock, expected)) << dock->TableWidget()->rowCount() << " rows, not " << expected;
         rows = expected;
@@ -240,10 +240,10 @@ TEST(LegTableDesk, FollowsEveryChoiceWithThePlanToolsNumbersAndPrintsThem)
     const int row = 4;
     QTableWidget* grid = dock->TableWidget();
     const GeoPoint fix = dock->Table().legs[row].position;
-    ASSERT_NE(d.store().panX, -fix.x);
+    ASSERT_NE(d.store().view.panX, -fix.x);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
-    EXPECT_EQ(d.store().panX, -fix.x);
-    EXPECT_EQ(d.store().panY, -fix.y);
+    EXPECT_EQ(d.store().view.panX, -fix.x);
+    EXPECT_EQ(d.store().view.panY, -fix.y);
     QTest::qWait(50);  // the map redraws; the rows and the selection stay
     EXPECT_EQ(grid->currentRow(), row);
     ExpectWidgetShowsTable(dock);
@@ -262,7 +262,7 @@ TEST(LegTableDesk, FollowsEveryChoiceWithThePlanToolsNumbersAndPrintsThem)
     EXPECT_NE(text.find("DOTOL1.GIMPA"), std::string::npos) << text;
     EXPECT_NE(text.find("ILS36.SIERA"), std::string::npos) << text;
     // Printing left the map where the pilot had it.
-    EXPECT_EQ(d.store().panX, -fix.x);
+    EXPECT_EQ(d.store().view.panX, -fix.x);
     delete sheet;
 }
 
