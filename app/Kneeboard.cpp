@@ -15,7 +15,7 @@
 #include "legs/LegText.h"
 #include "mapview/Framing.h"
 #include "mapview/gl/CorvaneView.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/LegTableTexts.h"
 #include "resources/ShellTexts.h"
 

@@ -9,7 +9,7 @@
 
 #include "legs/LegText.h"
 #include "mapview/gl/CorvaneView.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 #include "resources/LegTableTexts.h"
 
 namespace corvane {

@@ -17,6 +17,7 @@ namespace corvane {
 class CCorvaneApp;
 class CCorvaneView;
 class CLegTableDock;
+struct LayerCommand;
 class FrameworkServices;
 
 // The main frame: title, menu, toolbar, status bar and the map view as its
@@ -60,8 +61,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    int32_t* LayerFlag(int commandId) const;
-    void OnToggleLayer(int commandId);
+    void OnToggleLayer(const LayerCommand& layer);
     void OnClearQueriedAirway();
 
     CCorvaneApp& app_;
