@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "export/CorvaneDoc.h"
 #include "navdata/GeoPoint.h"
 #include "navdata/NavigationStore.h"
 
