@@ -29,7 +29,7 @@ enum class PlanSection {
 // formats list the same waypoints; they differ in which name of a
 // procedure point they use.
 struct PlanWaypoint {
-    std::string fsxId;      // procedure points: name rule A or B
+    std::string fsxId;      // procedure points: LegName or ApproachLegName
     std::string fs9Name;    // procedure points: field 0 only
     std::string fsxType;    // "Airport", "Intersection", or the route point's kind
     std::string fs9Letter;  // "A", "I", or the first letter of the route point's kind
