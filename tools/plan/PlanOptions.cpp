@@ -294,6 +294,15 @@ Choices, made in the order a pilot makes them on the pages
 Saving
 )HELP" + FormatHelp() +
            OutputHelp() + R"HELP(
+Listing
+  --list             Print what the page lists offer, one choice a line:
+                     under "departure ICAO (name)" each runway with its
+                     SIDs and their transitions; under "arrival ICAO (name)"
+                     each approach with the STARs it lists and their
+                     transitions, then each approach transition with the
+                     STARs it lists. Every line begins with the option that
+                     takes the choice; an empty choice is shown as "".
+
 Leg table
   --legs             After the choices, print the plan's legs on standard
                      output, the table the desktop program shows: every
@@ -311,15 +320,6 @@ Leg table
   --legs-date YYYY-MM-DD
                      Date of the magnetic variation (default today; held
                      within the model's years 2025 to 2029).
-
-Listing
-  --list             Print what the page lists offer, one choice a line:
-                     under "departure ICAO (name)" each runway with its
-                     SIDs and their transitions; under "arrival ICAO (name)"
-                     each approach with the STARs it lists and their
-                     transitions, then each approach transition with the
-                     STARs it lists. Every line begins with the option that
-                     takes the choice; an empty choice is shown as "".
 
 Texts
   Arguments are read as UTF-8 and handed to the planner in the code page of
