@@ -10,6 +10,8 @@
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
 #include "export/Writers.h"
+#include "legs/LegTable.h"
+#include "legs/LegText.h"
 #include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
@@ -133,7 +135,7 @@ int List(const PlanOptions& options, Planner& p, std::ostream& out)
     return kExitSuccess;
 }
 
-int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
+int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream& err)
 {
     // Picks a list entry and runs the selection handler, or says why not.
     std::string failure;
@@ -206,6 +208,21 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
         route.StoreCruiseAltitude();
     }
 
+    if (options.legsFormat) {
+        LegOptions legOptions;
+        legOptions.groundSpeedKnots = options.groundSpeed.value_or(LegOptions::kDefaultGroundSpeed);
+        legOptions.decimalYear = options.legsYear.value_or(TodayDecimalYear());
+        const LegTable table = BuildLegTable(p.doc, p.view->database, p.view->plan, legOptions);
+        if (*options.legsFormat == "csv")
+            out << legText::AsCsv(table);
+        else if (*options.legsFormat == "json")
+            out << legText::AsJson(table);
+        else
+            out << legText::AsText(table);
+        if (!options.output)
+            return kExitSuccess;
+    }
+
     const std::string extension = PlanServices::ExtensionOf(*options.output);
     const std::string note = FormatNote(*options.formatTypeIndex, extension);
     if (!note.empty())
@@ -249,7 +266,7 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
 
     if (options.list)
         return List(options, *planner, out);
-    return Plan(options, *planner, err);
+    return Plan(options, *planner, out, err);
 }
 
 }  // namespace corvane::plan
