@@ -9,6 +9,7 @@ CORVANE_PACKAGES=(
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     imagemagick x11-utils openbox xdotool locales python3
+    libgeographiclib-dev poppler-utils
 )
 
 corvane_sudo() {

@@ -6,9 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "PlanFormatTexts.h"
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
 #include "export/Writers.h"
+#include "legs/LegTable.h"
+#include "legs/LegText.h"
 #include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
@@ -132,7 +135,7 @@ int List(const PlanOptions& options, Planner& p, std::ostream& out)
     return kExitSuccess;
 }
 
-int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
+int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream& err)
 {
     // Picks a list entry and runs the selection handler, or says why not.
     std::string failure;
@@ -205,9 +208,25 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
         route.StoreCruiseAltitude();
     }
 
+    if (options.legsFormat) {
+        LegOptions legOptions;
+        legOptions.groundSpeedKnots = options.groundSpeed.value_or(LegOptions::kDefaultGroundSpeed);
+        legOptions.decimalYear = options.legsYear.value_or(TodayDecimalYear());
+        const LegTable table = BuildLegTable(p.doc, p.view->database, p.view->plan, legOptions);
+        if (*options.legsFormat == "csv")
+            out << legText::AsCsv(table);
+        else if (*options.legsFormat == "json")
+            out << legText::AsJson(table);
+        else
+            out << legText::AsText(table);
+        if (!options.output)
+            return kExitSuccess;
+    }
+
     const std::string extension = PlanServices::ExtensionOf(*options.output);
-    if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
-        err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
+    const std::string note = FormatNote(*options.formatTypeIndex, extension);
+    if (!note.empty())
+        err << "corvane-plan: note: " << note << '\n';
 
     SaveRoute(p.doc, p.view->database, p.view->plan, p.services);
     if (!p.services.saved)
@@ -247,7 +266,7 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
 
     if (options.list)
         return List(options, *planner, out);
-    return Plan(options, *planner, err);
+    return Plan(options, *planner, out, err);
 }
 
 }  // namespace corvane::plan
