@@ -156,6 +156,41 @@ TEST_F(PlanToolTest, ListsWhatThePagesOffer)
               "  star MOKPO1\n");
 }
 
+// Replaces the first occurrence of from in a file of the copied world.
+void ReplaceInFile(const fs::path& path, const std::string& from, const std::string& to)
+{
+    std::string bytes = ReadFile(path);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << path;
+    bytes.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The Windows code page's pair A2 E8, which glibc's table lacks, at the end
+// of an airport title once crashed the listing and the FSX save.
+TEST_F(PlanToolTest, TitleWithTheCodePagePairGlibcLacksIsListedAndSaved)
+{
+    struct Case {
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"TEST\xA2\xE8)", "김해 TEST\xE3\x89\xBE"},
+                          Case{"TEST\xA2\xE8X)", "김해 TEST\xE3\x89\xBEX"}}) {
+        fs::copy_file(kFixture / "world" / "sidstars" / "RKPK.txt", dir.path() / "world" / "sidstars" / "RKPK.txt",
+                      fs::copy_options::overwrite_existing);
+        ReplaceInFile(dir.path() / "world" / "sidstars" / "RKPK.txt", "TEST)", c.title);
+        ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--list"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("arrival RKPK (") + c.shown + ")\n"), std::string::npos) << run.out;
+
+        run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                   {"--format", "FSX", "--output", "plan.PLN"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(dir.Read("plan.PLN").find(std::string("<DestinationName>") + c.shown + "</DestinationName>"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(PlanToolTest, ChoiceTheListDoesNotOfferNamesWhatItOffers)
 {
     ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--runway", "99", "--arrival", "RKPK"},
