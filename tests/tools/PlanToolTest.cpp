@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteFailure.h"
 
 namespace corvane {
 namespace {
@@ -262,6 +264,83 @@ TEST_F(PlanToolTest, FileThatCannotBeWrittenIsAFailure)
                              {"--format", "747", "--output", "no/such/folder/plan.RTE"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+// A full disk: the plan written before stays, the failure is reported with
+// exit status 1. On a real tmpfs of 64 KiB where the test may mount one,
+// and always with the file-size limit of the tool's process (the same
+// failed write: bytes accepted into no file).
+TEST_F(PlanToolTest, FullDiskKeepsThePlanThatWasThere)
+{
+    const std::vector<std::string> plan = FullPlan();
+    ASSERT_EQ(Plan(plan, {"--format", "FSX", "--output", "plan.PLN"}).status, 0);  // builds the cache
+
+    dir.Write("old.PLN", "the pilot's plan");
+    const std::string limited = "trap '' XFSZ; ulimit -f 1; ";  // 1,024 bytes
+    std::string command = "cd " + ShellQuoted(dir.str()) + " && " + limited + ShellQuoted(CORVANE_PLAN_TOOL);
+    for (const std::string& arg : plan)
+        command += " " + ShellQuoted(arg);
+    command += " --format FSX --output old.PLN 2>err.txt";
+    const int raw = std::system(("bash -c " + ShellQuoted(command)).c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(dir.Read("err.txt").find("cannot write " + dir.str() + "/old.PLN: File too large"), std::string::npos)
+        << dir.Read("err.txt");
+    EXPECT_EQ(dir.Read("old.PLN"), "the pilot's plan");
+
+    testing::TinyFileSystem disk(dir.path() / "tiny", "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    std::ofstream(dir.path() / "tiny" / "plan.PLN", std::ios::binary) << "the pilot's plan";
+    std::ofstream(dir.path() / "tiny" / "filler", std::ios::binary) << std::string(60 * 1024, 'f');
+    const ToolRun run = Plan(plan, {"--format", "FSX", "--output", "tiny/plan.PLN"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.Read("tiny/plan.PLN"), "the pilot's plan");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "tiny"), fs::directory_iterator()), 2);
+}
+
+// Special files as the output: a link is written through to its target, a
+// FIFO and a device get the bytes directly, "-" is standard output, and a
+// folder or socket is refused.
+TEST_F(PlanToolTest, SpecialOutputFilesAreWrittenThroughOrRefused)
+{
+    const std::string expected = ReadFile(kFixture / "expected" / "planFSX.PLN");
+    fs::create_directories(dir.path() / "plans");
+    dir.Write("plans/target.PLN", "old");
+    fs::create_symlink("plans/target.PLN", dir.path() / "link.PLN");
+    ToolRun run = Plan(FullPlan(), {"--format", "FSX", "--output", "link.PLN"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.PLN"));
+    EXPECT_EQ(dir.Read("plans/target.PLN"), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "plans"), fs::directory_iterator()), 1);
+
+    run = Plan(FullPlan(), {"--format", "FSX", "--output", "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_FALSE(fs::exists(dir.path() / "-"));
+    run = Plan(FullPlan(), {"--format", "747", "--output", "-"});
+    EXPECT_EQ(run.out, ReadFile(kFixture / "expected" / "plan747.RTE"));
+
+    run = Plan(FullPlan(), {"--format", "747", "--output", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.PLN").c_str(), 0600), 0);
+    std::string command = "cd " + ShellQuoted(dir.str()) + " || exit 9; cat pipe.PLN > from-pipe.txt & reader=$!; " +
+                          ShellQuoted(CORVANE_PLAN_TOOL);
+    for (const std::string& arg : FullPlan())
+        command += " " + ShellQuoted(arg);
+    command += " --format FSX --output pipe.PLN 2>err.txt; status=$?; wait $reader; exit $status";
+    ASSERT_EQ(std::system(command.c_str()), 0) << dir.Read("err.txt");
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe.PLN"));
+    EXPECT_EQ(dir.Read("from-pipe.txt"), expected);
+
+    fs::create_directories(dir.path() / "folder.PLN");
+    run = Plan(FullPlan(), {"--format", "FSX", "--output", "folder.PLN"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write " + dir.str() + "/folder.PLN: Is a directory"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.PLN"));
 }
 
 TEST_F(PlanToolTest, CommandLineMistakesAreUsageErrors)

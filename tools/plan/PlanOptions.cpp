@@ -214,7 +214,11 @@ Saving
                      ends in exactly ".PLN" (upper case) and the format is FSX
                      or FS9; every other combination writes an FMC route
                      file. The file is replaced only by a complete new one
-                     (written beside it, then renamed).
+                     (written beside it, then renamed); a symbolic link is
+                     followed and its target replaced; a FIFO or device is
+                     written directly; other special files are refused.
+                     "-" writes to standard output, as a PLN file for FSX
+                     and FS9.
 
 Listing
   --list             Print what the page lists offer, one choice a line:

@@ -205,7 +205,7 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
         route.StoreCruiseAltitude();
     }
 
-    const std::string extension = PlanServices::ExtensionOf(*options.output);
+    const std::string extension = PlanServices::OutputExtension(*options.output, *options.formatTypeIndex);
     if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
         err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
 
@@ -226,8 +226,8 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
 
     // The output path names a file relative to where the tool was started,
     // not to the working folder it moves into.
-    std::string outputPath;
-    if (options.output) {
+    std::string outputPath = options.output.value_or("");
+    if (options.output && *options.output != PlanServices::kStandardOutput) {
         std::error_code ec;
         const auto absolute = std::filesystem::absolute(*options.output, ec);
         outputPath = ec ? *options.output : absolute.string();
@@ -240,7 +240,7 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
 
-    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath);
+    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath, &out);
     auto planner = std::make_unique<Planner>(services);
     if (!LoadNavigationData(*planner->view, services))
         return services.exitStatus.value_or(kExitStatusFailure);
