@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,28 @@ TEST_F(PlanToolTest, SpecialOutputFilesAreWrittenThroughOrRefused)
     EXPECT_NE(run.err.find("cannot write " + dir.str() + "/folder.PLN: Is a directory"), std::string::npos)
         << run.err;
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder.PLN"));
+}
+
+// An airport without runway ends once got its departure runway written at
+// S 0.000000W 0.000000 without a word.
+TEST_F(PlanToolTest, DepartureWithoutRunwaysIsNamed)
+{
+    const fs::path runways = dir.path() / "world" / "navdata" / "wpNavAPT.txt";
+    std::string kept;
+    std::istringstream lines(ReadFile(runways));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("RKSI") == std::string::npos)
+            kept += line + "\n";
+    std::ofstream(runways, std::ios::binary) << kept;
+    const ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                             {"--format", "747", "--output", "plan.RTE"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("RKSI has no runway in wpNavAPT.txt"), std::string::npos) << run.err;
+    // With runways and none chosen, nothing is said.
+    fs::copy_file(kFixture / "world" / "navdata" / "wpNavAPT.txt", runways, fs::copy_options::overwrite_existing);
+    const ToolRun withRunways = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                                     {"--format", "747", "--output", "plan.RTE"});
+    EXPECT_EQ(withRunways.err.find("has no runway"), std::string::npos) << withRunways.err;
 }
 
 TEST_F(PlanToolTest, CommandLineMistakesAreUsageErrors)

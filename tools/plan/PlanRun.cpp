@@ -154,6 +154,12 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
     if (!dep.FindAirport())
         return kExitFailed;
     const std::string depName = Cp949ToUtf8(p.doc.departureId);
+    // The route file's departure record then carries no runway position
+    // (its layout has the slot; it is written as zero), which the desktop
+    // program never said.
+    if (p.view->plan.runwayEndLabelCount == 0)
+        err << "corvane-plan: " << depName
+            << " has no runway in wpNavAPT.txt; an FMC route file gets no departure runway position\n";
     choose(options.runway, dep.runwayList, "the runway list of " + depName, nullptr,
            [&](std::size_t i) { dep.SelectRunway(i); });
     choose(options.sid, dep.sidList, "the SID list of " + depName, "it is filled by --runway",
