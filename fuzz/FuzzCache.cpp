@@ -8,9 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane;
+    // One store for the process: a fresh one a run costs more than the run.
+    static const auto store = std::make_unique<NavigationStore>();
     const fuzz::FuzzWorld& world = fuzz::FuzzWorld::Get();
     world.Write("Corvane.dat", std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto store = std::make_unique<NavigationStore>();
     store->database.navDataPath = world.str() + "/NavData";
     testing::FakeServices services;
     // The sample world's identification, as the seeds hold it.

@@ -10,9 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane;
+    // One store for the process: a fresh one a run costs more than the run.
+    static const auto store = std::make_unique<NavigationStore>();
     const fuzz::FuzzWorld& world = fuzz::FuzzWorld::Get();
     world.Write("NavData/wpNavAPT.txt", std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto store = std::make_unique<NavigationStore>();
     store->database.navDataPath = world.str() + "/NavData";
     testing::FakeServices services;
     for (const char* icao : {"RKSI", "RJBB", "RJTT"}) {

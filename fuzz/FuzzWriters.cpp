@@ -11,7 +11,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace corvane;
-    const auto store = std::make_unique<NavigationStore>();
+    // One store for the process; the slots this harness fills are cleared.
+    static const auto store = std::make_unique<NavigationStore>();
+    for (std::size_t i = 0; i < 4; ++i) {
+        store->plan.sidPath[i] = GeoPoint{};
+        store->plan.approachPath[i] = GeoPoint{};
+        store->plan.routeFixNames[i].clear();
+        store->plan.routeAirways[i].clear();
+        store->plan.routeKinds[i].clear();
+        store->plan.routePositions[i] = GeoPoint{};
+    }
     const std::vector<std::string> parts = fuzz::SplitAtNul(data, size, 24);
     CCorvaneDoc doc;
     std::string* texts[] = {&doc.departureId, &doc.destinationId, &doc.departureName, &doc.destinationName,

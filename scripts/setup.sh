@@ -9,6 +9,7 @@ CORVANE_PACKAGES=(
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     imagemagick x11-utils locales python3
+    clang libclang-rt-14-dev libxml2-utils
 )
 
 corvane_sudo() {
