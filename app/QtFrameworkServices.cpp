@@ -14,7 +14,7 @@
 #include "navdata/Cp949.h"
 #include "navdata/FileBytes.h"
 #include "resources/ShellTexts.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 
 namespace corvane {
 namespace {
