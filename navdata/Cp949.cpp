@@ -46,42 +46,35 @@ public:
 
     // Converts all of in, appending to out. False, with out as it was, when
     // iconv does not take the whole input cleanly: the callers hand it one
-    // character or a run they have checked, so they know what to replace.
+    // character, so they know what to replace.
     bool ConvertWhole(std::string_view in, std::string& out)
+    {
+        const std::size_t outStart = out.size();
+        bool clean = false;
+        if (ConvertPrefix(in, out, clean) == in.size() && clean)
+            return true;
+        out.resize(outStart);
+        return false;
+    }
+
+    // Converts as much as iconv takes; returns how many input bytes that was,
+    // never more than in.size() whatever iconv reports. clean: no error.
+    std::size_t ConvertPrefix(std::string_view in, std::string& out, bool& clean)
     {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* inPtr = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
-        const std::size_t outStart = out.size();
         char buffer[256];
+        clean = true;
         while (inLeft > 0) {
             char* outPtr = buffer;
             std::size_t outLeft = sizeof buffer;
             const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
             out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
             if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                out.resize(outStart);
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Converts as much as iconv takes; returns how many input bytes that was.
-    // Never more than in.size(), whatever iconv reports.
-    std::size_t ConvertPrefix(std::string_view in, std::string& out)
-    {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char buffer[256];
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG)
+                clean = false;
                 break;
+            }
         }
         return in.size() - std::min(inLeft, in.size());
     }
@@ -159,7 +152,8 @@ std::string Utf8ToCp949(std::string_view utf8)
     std::string out;
     std::string_view rest = utf8;
     while (!rest.empty()) {
-        rest.remove_prefix(converter.ConvertPrefix(rest, out));
+        bool clean = false;
+        rest.remove_prefix(converter.ConvertPrefix(rest, out, clean));
         if (rest.empty())
             break;
         // iconv stopped at a character it cannot take: one of the Windows
