@@ -17,6 +17,8 @@
 #include "pages/AirwayGraph.h"
 #include "pages/RouteExpansion.h"
 #include "pages/RouteFinder.h"
+#include "pages/RoutePage.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/GeneratedAirways.h"
 
 namespace corvane {
@@ -431,6 +433,60 @@ TEST(RouteFinder, SplitsAWalkLongerThanTheExpansionWalks)
     EXPECT_EQ(found.segments, 2u) << found.text;
     EXPECT_EQ(found.records.size(), 300u);
     w.Expect(found);
+}
+
+// The route page's "경로 찾기" between two networks that do not meet: the
+// route text, the document and the route on the map stay as they were.
+TEST(RoutePageFindRoute, LeavesTheRouteAsItWasWhenTheNetworksDoNotConnect)
+{
+    const FixtureWorld w{{"K1", 1, "AAA", 127.0, 37.0}, {"K1", 2, "BBB", 127.5, 36.5}, {"K1", 3, "CCC", 128.0, 36.0},
+                         {"J1", 1, "PPP", 139.0, 35.5}, {"J1", 2, "QQQ", 139.5, 35.0}};
+    auto store = std::make_unique<NavigationStore>();
+    for (std::size_t r = 0; r < w.sequence.size(); ++r) {
+        store->airwaySequence[r] = w.sequence[r];
+        store->airwayNames[r] = w.airways[r];
+        store->airwayFixNames[r] = w.fixes[r];
+        store->airwayFixPositions[r] = w.positions[r];
+    }
+    CCorvaneDoc doc;
+    testing::FakeServices services;
+    RoutePage page(PageContext{*store, doc, services});
+    page.Activate();
+
+    EXPECT_EQ(page.FindRoute(), RouteFindStatus::kNoDeparture);
+    doc.departureId = "RKSI";
+    doc.departurePoint = GeoPoint{126'000'000, 37'900'000};  // AAA alone is within 100 NM
+    EXPECT_EQ(page.FindRoute(), RouteFindStatus::kNoArrival);
+    doc.destinationId = "RJTT";
+    doc.destinationPoint = GeoPoint{139'600'000, 35'100'000};  // near QQQ
+
+    page.routeText = "aaa k1 ccc";
+    page.Confirm();
+    ASSERT_EQ(doc.routeText, "AAA K1 CCC ");
+    const auto positions = store->routePositions;
+    const int redraws = services.redrawRequests;
+
+    EXPECT_EQ(page.FindRoute(), RouteFindStatus::kNoConnection);
+    EXPECT_EQ(page.lastFinding.from.name, "RKSI");
+    EXPECT_EQ(page.lastFinding.to.name, "RJTT");
+    EXPECT_EQ(page.routeText, "AAA K1 CCC");
+    EXPECT_EQ(doc.routeText, "AAA K1 CCC ");
+    EXPECT_EQ(store->routePositions, positions);
+    EXPECT_EQ(services.redrawRequests, redraws);
+
+    // An arrival the Korean airways reach: the route is found, written and
+    // expanded, and the map asked to show it.
+    doc.destinationId = "RKTN";
+    doc.destinationPoint = GeoPoint{128'100'000, 35'900'000};  // near CCC
+    ASSERT_EQ(page.FindRoute(), RouteFindStatus::kFound);
+    const RouteSearchResult& found = page.lastFinding.route;
+    EXPECT_EQ(found.text.substr(0, 7), "AAA K1 ");
+    EXPECT_EQ(page.routeText, found.text);
+    EXPECT_EQ(doc.routeText, found.text + " ");
+    EXPECT_EQ(page.lastExpansion.pointCount, found.records.size());
+    EXPECT_EQ(store->routeFixNames[1], "BBB");
+    EXPECT_EQ(store->showRoute, 1);
+    EXPECT_GT(services.redrawRequests, redraws);
 }
 
 }  // namespace
