@@ -91,8 +91,12 @@ bool IsRouteWord(const std::string& name)
 
 AirwayGraph::AirwayGraph(const AirwayRecords& records)
 {
-    const std::size_t count = std::min({records.sequence.size(), records.airwayNames.size(),
-                                        records.fixNames.size(), records.positions.size()});
+    // The rows after the last loaded record have empty airway names, which
+    // no word of a route text matches: the graph leaves them out.
+    std::size_t count = std::min({records.sequence.size(), records.airwayNames.size(),
+                                  records.fixNames.size(), records.positions.size()});
+    while (count > 0 && records.airwayNames[count - 1].empty())
+        --count;
     airwayNames_.assign(records.airwayNames.begin(), records.airwayNames.begin() + count);
     fixNames_.assign(records.fixNames.begin(), records.fixNames.begin() + count);
     positions_.assign(records.positions.begin(), records.positions.begin() + count);

@@ -73,6 +73,7 @@ public:
 
     explicit AirwayGraph(const AirwayRecords& records);
 
+    // Up to the last record with an airway name.
     std::size_t RecordCount() const { return fixNames_.size(); }
     std::size_t NodeCount() const { return nodePositions_.size(); }
 
