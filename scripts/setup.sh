@@ -7,7 +7,7 @@ CORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
     xvfb xauth fonts-nanum fonts-liberation fontconfig
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
     imagemagick x11-utils locales python3
 )
 
