@@ -75,7 +75,8 @@ void CCorvaneApp::OnFileSave()
             return;
         path = dialog.selectedFiles().constFirst();
     }
-    const std::string bytes = WriteFlightPlan(*doc_, frame_->ActiveView()->Store());
+    const NavigationStore& store = frame_->ActiveView()->Store();
+    const std::string bytes = WriteFlightPlan(*doc_, store.database, store.plan);
     // The framework names the document after the file once it is saved.
     if (services_->SaveBytes(path, bytes))
         documentPath_ = path;
@@ -83,7 +84,8 @@ void CCorvaneApp::OnFileSave()
 
 void CCorvaneApp::OnSaveRoute()
 {
-    SaveRoute(*doc_, frame_->ActiveView()->Store(), *services_);
+    const NavigationStore& store = frame_->ActiveView()->Store();
+    SaveRoute(*doc_, store.database, store.plan, *services_);
 }
 
 void CCorvaneApp::OnAppAbout()

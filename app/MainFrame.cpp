@@ -52,7 +52,7 @@ constexpr LayerCommand kLayerCommands[] = {
 QString CMainFrame::FrameTitle(const std::string& workingDirectory)
 {
     const std::string navDataPath = ReadProfileString(JoinPath(workingDirectory, "Corvane.ini"), "PATH", "NavData", "",
-                                                      NavigationStore::kPathCapacity);
+                                                      NavigationDatabase::kPathCapacity);
     return UiText(ui::kFrameTitlePrefix) + ShownText(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
 }
 
@@ -68,7 +68,7 @@ CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDo
     setCentralWidget(view_);
     // Command 32773: the sheet's pages act on this frame's view and document.
     view_->SetSheetOpener([this](CCorvaneView& view) {
-        CSelectSheet::Open(&view, PageContext{view.Store(), doc_, services_});
+        CSelectSheet::Open(&view, view.SelectSheetSlot(), PageContextOf(view.Store(), doc_, services_));
     });
 
     CreateMenus();
@@ -246,19 +246,19 @@ int32_t* CMainFrame::LayerFlag(int commandId) const
     NavigationStore& store = view_->Store();
     switch (commandId) {
     case kCmdToggleFixNames:
-        return &store.showFixNames;
+        return &store.view.showFixNames;
     case kCmdToggleAirways:
-        return &store.showAirways;
+        return &store.view.showAirways;
     case kCmdToggleIcaoCodes:
-        return &store.showIcaoCodes;
+        return &store.view.showIcaoCodes;
     case kCmdToggleGrid:
-        return &store.showGrid;
+        return &store.view.showGrid;
     case kCmdToggleRunways:
-        return &store.showRunways;
+        return &store.view.showRunways;
     case kCmdToggleNdbFrequencies:
-        return &store.showNdbFrequencies;
+        return &store.view.showNdbFrequencies;
     case kCmdToggleVorFrequencies:
-        return &store.showVorFrequencies;
+        return &store.view.showVorFrequencies;
     default:
         return nullptr;
     }
@@ -275,7 +275,7 @@ void CMainFrame::OnToggleLayer(int commandId)
 
 void CMainFrame::OnClearQueriedAirway()
 {
-    view_->Store().showQueriedAirway = 0;
+    view_->Store().plan.showQueriedAirway = 0;
     services_.RequestRedraw();
 }
 

@@ -101,78 +101,78 @@ std::unique_ptr<World> FullWorld()
     Lcg rng;
 
     GeoPoint p = rng.Point();
-    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity; ++i) {
+    for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity; ++i) {
         const bool newPiece = i % 500 == 0;
         p = newPiece ? rng.Point() : rng.Near(p, 50'000);
-        s.coastlinePens[i] = newPiece ? 0 : 1;
-        s.coastlinePoints[i] = p;
+        s.database.coastlinePens[i] = newPiece ? 0 : 1;
+        s.database.coastlinePoints[i] = p;
     }
-    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
         const bool first = i % 20 == 0;
         p = first ? rng.Point() : rng.Near(p, 1'000'000);
-        s.airwaySequence[i] = static_cast<int32_t>(i % 20 + 1);
-        s.airwayNames[i] = Name("A", i / 20);
-        s.airwayFixNames[i] = Name("F", i);
-        s.airwayFixPositions[i] = p;
+        s.database.airwaySequence[i] = static_cast<int32_t>(i % 20 + 1);
+        s.database.airwayNames[i] = Name("A", i / 20);
+        s.database.airwayFixNames[i] = Name("F", i);
+        s.database.airwayFixPositions[i] = p;
     }
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i) {
-        s.airportIcaos[i] = Name("K", i);
-        s.airportPositions[i] = rng.Point();
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i) {
+        s.database.airportIcaos[i] = Name("K", i);
+        s.database.airportPositions[i] = rng.Point();
     }
-    for (std::size_t i = 0; i < NavigationStore::kNdbCapacity; ++i) {
-        s.ndbIdents[i] = Name("N", i);
-        s.ndbFrequencies[i] = "350.00";
-        s.ndbPositions[i] = rng.Point();
+    for (std::size_t i = 0; i < NavigationDatabase::kNdbCapacity; ++i) {
+        s.database.ndbIdents[i] = Name("N", i);
+        s.database.ndbFrequencies[i] = "350.00";
+        s.database.ndbPositions[i] = rng.Point();
     }
-    for (std::size_t i = 0; i < NavigationStore::kVorCapacity; ++i) {
-        s.vorIdents[i] = Name("V", i);
-        s.vorFrequencies[i] = "116.80";
-        s.vorPositions[i] = rng.Point();
+    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity; ++i) {
+        s.database.vorIdents[i] = Name("V", i);
+        s.database.vorFrequencies[i] = "116.80";
+        s.database.vorPositions[i] = rng.Point();
     }
-    for (auto& outline : s.cachedOutlines) {
+    for (auto& outline : s.database.cachedOutlines) {
         const GeoPoint c = rng.Point();
         outline = {{c, {c.x + 3'000, c.y}, {c.x + 3'000, c.y + 100}, {c.x, c.y + 100}}};
     }
-    for (auto& triangle : s.cachedIlsTriangles) {
+    for (auto& triangle : s.database.cachedIlsTriangles) {
         const GeoPoint c = rng.Point();
         triangle = {c, {c.x + 20'000, c.y - 1'000}, {c.x + 20'000, c.y + 1'000}};
     }
     const GeoPoint korea{127'000'000, 37'000'000};
-    s.departureGeometryShown = s.arrivalGeometryShown = 1;
-    s.departureOutlineCount = s.arrivalOutlineCount = 40;
-    s.departureIlsCount = s.arrivalIlsCount = 60;
-    for (auto& q : s.departureOutlines)
+    s.plan.departureGeometryShown = s.plan.arrivalGeometryShown = 1;
+    s.plan.departureOutlineCount = s.plan.arrivalOutlineCount = 40;
+    s.plan.departureIlsCount = s.plan.arrivalIlsCount = 60;
+    for (auto& q : s.plan.departureOutlines)
         q = rng.Near(korea, 50'000);
-    for (auto& q : s.arrivalOutlines)
+    for (auto& q : s.plan.arrivalOutlines)
         q = rng.Near(korea, 50'000);
-    for (auto& q : s.departureIls)
+    for (auto& q : s.plan.departureIls)
         q = rng.Near(korea, 50'000);
-    for (auto& q : s.arrivalIls)
+    for (auto& q : s.plan.arrivalIls)
         q = rng.Near(korea, 50'000);
-    for (std::size_t i = 0; i < NavigationStore::kTerminalFixCapacity; ++i) {
-        s.terminalFixNames[i] = Name("T", i);
-        s.terminalFixPositions[i] = rng.Near(korea, 500'000);
+    for (std::size_t i = 0; i < PlanPaths::kTerminalFixCapacity; ++i) {
+        s.plan.terminalFixNames[i] = Name("T", i);
+        s.plan.terminalFixPositions[i] = rng.Near(korea, 500'000);
     }
-    for (NavigationStore::Path* path : {&s.sidPath, &s.sidTransitionPath, &s.approachPath, &s.starPath,
-                                        &s.approachTransitionPath, &s.starTransitionPath})
+    for (PlanPaths::Path* path : {&s.plan.sidPath, &s.plan.sidTransitionPath, &s.plan.approachPath, &s.plan.starPath,
+                                        &s.plan.approachTransitionPath, &s.plan.starTransitionPath})
         for (auto& q : *path)
             q = rng.Near(korea, 500'000);
     world->doc.approachLegs[29] = "HOLD 5000 - -1000000 -1000000 270 R 1.0 -1e+006 230 -1000000 -1000000";
-    for (std::size_t i = 0; i < NavigationStore::kRouteCapacity; ++i)
-        s.routePositions[i] = rng.Near(korea, 5'000'000);
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity; ++i)
+        s.plan.routePositions[i] = rng.Near(korea, 5'000'000);
     for (std::size_t i = 0; i < 230; ++i) {
-        s.queryAirwayNames.push_back(Name("Q", i / 23));
-        s.queryFixNames.push_back(Name("F", i));
-        s.queryFixPositions.push_back(rng.Near(korea, 2'000'000));
+        s.plan.queryAirwayNames.push_back(Name("Q", i / 23));
+        s.plan.queryFixNames.push_back(Name("F", i));
+        s.plan.queryFixPositions.push_back(rng.Near(korea, 2'000'000));
     }
-    s.showSidPath = s.showSidTransitionPath = s.showApproachPath = s.showStarPath = 1;
-    s.showApproachTransitionPath = s.showStarTransitionPath = s.showRoute = s.showQueriedAirway = 1;
-    s.showFixNames = s.showAirways = s.showIcaoCodes = s.showGrid = s.showRunways = 1;
-    s.showVorFrequencies = s.showNdbFrequencies = 1;
-    s.clientWidth = 1280;
-    s.clientHeight = 1024;
-    s.panX = -korea.x;
-    s.panY = -korea.y;
+    s.plan.showSidPath = s.plan.showSidTransitionPath = s.plan.showApproachPath = s.plan.showStarPath = 1;
+    s.plan.showApproachTransitionPath = s.plan.showStarTransitionPath = s.plan.showRoute = s.plan.showQueriedAirway = 1;
+    s.view.showFixNames = s.view.showAirways = s.view.showIcaoCodes = s.view.showGrid = s.view.showRunways = 1;
+    s.view.showVorFrequencies = s.view.showNdbFrequencies = 1;
+    s.view.clientWidth = 1280;
+    s.view.clientHeight = 1024;
+    s.view.panX = -korea.x;
+    s.view.panY = -korea.y;
     return world;
 }
 
@@ -185,13 +185,13 @@ World& SharedWorld()
 void Run(benchmark::State& state, bool cull)
 {
     World& world = SharedWorld();
-    world.store->zoom = static_cast<int32_t>(state.range(0));
+    world.store->view.zoom = static_cast<int32_t>(state.range(0));
     const std::optional<MapRect> anchors =
-        cull ? Viewport::FromStore(*world.store).LabelCullRect() : std::optional<MapRect>{};
+        cull ? Viewport::FromState(world.store->view).LabelCullRect() : std::optional<MapRect>{};
     CountingPainter painter;
     for (auto _ : state) {
         painter = CountingPainter{};
-        DrawMap(*world.store, world.doc, painter, anchors);
+        DrawMap(SceneOf(*world.store, world.doc), painter, anchors);
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(painter.vertices);

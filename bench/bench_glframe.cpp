@@ -104,15 +104,15 @@ void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& ser
 {
     Lcg rng;
     GeoPoint p = rng.Anywhere();
-    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity; ++i) {
+    for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity; ++i) {
         const bool newPiece = i % 400 == 0;
         p = newPiece ? rng.Anywhere() : rng.Near(p, 60'000);
-        s.coastlinePens[i] = newPiece ? 0 : 1;
-        s.coastlinePoints[i] = p;
+        s.database.coastlinePens[i] = newPiece ? 0 : 1;
+        s.database.coastlinePoints[i] = p;
     }
     // Airways of 25 records, except the first, which crosses Korea and is
     // the queried one.
-    for (std::size_t i = 0, sequence = 0, airway = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+    for (std::size_t i = 0, sequence = 0, airway = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
         const std::size_t length = airway == 0 ? kQueriedAirwayRecords : kRecordsPerAirway;
         if (sequence == length) {
             sequence = 0;
@@ -123,71 +123,71 @@ void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& ser
             p = airway == 0 ? rng.Near(kKorea, 3'000'000) : rng.Anywhere();
         else
             p = rng.Near(p, airway == 0 ? 150'000 : 1'500'000);
-        s.airwaySequence[i] = static_cast<int32_t>(sequence);
-        s.airwayNames[i] = Name("W", airway);
-        s.airwayFixNames[i] = Name("FX", i);
-        s.airwayFixPositions[i] = p;
+        s.database.airwaySequence[i] = static_cast<int32_t>(sequence);
+        s.database.airwayNames[i] = Name("W", airway);
+        s.database.airwayFixNames[i] = Name("FX", i);
+        s.database.airwayFixPositions[i] = p;
     }
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i) {
-        s.airportIcaos[i] = Name("K", i);
-        s.airportPositions[i] = rng.Anywhere();
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i) {
+        s.database.airportIcaos[i] = Name("K", i);
+        s.database.airportPositions[i] = rng.Anywhere();
     }
-    for (std::size_t i = 0; i < NavigationStore::kNdbCapacity; ++i) {
-        s.ndbIdents[i] = Name("N", i);
-        s.ndbFrequencies[i] = "350.00";
-        s.ndbPositions[i] = rng.Anywhere();
+    for (std::size_t i = 0; i < NavigationDatabase::kNdbCapacity; ++i) {
+        s.database.ndbIdents[i] = Name("N", i);
+        s.database.ndbFrequencies[i] = "350.00";
+        s.database.ndbPositions[i] = rng.Anywhere();
     }
-    for (std::size_t i = 0; i < NavigationStore::kVorCapacity; ++i) {
-        s.vorIdents[i] = Name("V", i);
-        s.vorFrequencies[i] = "116.80";
-        s.vorPositions[i] = rng.Anywhere();
+    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity; ++i) {
+        s.database.vorIdents[i] = Name("V", i);
+        s.database.vorFrequencies[i] = "116.80";
+        s.database.vorPositions[i] = rng.Anywhere();
     }
-    for (RunwayOutline& outline : s.cachedOutlines) {
+    for (RunwayOutline& outline : s.database.cachedOutlines) {
         const GeoPoint c = rng.Anywhere();
         outline = {{c, {c.x + 30'000, c.y + 10'000}, {c.x + 30'400, c.y + 9'000}, {c.x + 400, c.y - 1'000}}};
     }
-    for (IlsTriangle& triangle : s.cachedIlsTriangles) {
+    for (IlsTriangle& triangle : s.database.cachedIlsTriangles) {
         const GeoPoint c = rng.Anywhere();
         triangle = {c, {c.x + 100'000, c.y - 8'000}, {c.x + 100'000, c.y + 8'000}};
     }
 
-    s.departureGeometryShown = s.arrivalGeometryShown = 1;
-    s.departureOutlineCount = s.arrivalOutlineCount = static_cast<int32_t>(NavigationStore::kAirportOutlinePoints);
-    s.departureIlsCount = s.arrivalIlsCount = static_cast<int32_t>(NavigationStore::kAirportIlsPoints);
-    for (auto* points : {&s.departureOutlines, &s.arrivalOutlines})
+    s.plan.departureGeometryShown = s.plan.arrivalGeometryShown = 1;
+    s.plan.departureOutlineCount = s.plan.arrivalOutlineCount = static_cast<int32_t>(PlanPaths::kAirportOutlinePoints);
+    s.plan.departureIlsCount = s.plan.arrivalIlsCount = static_cast<int32_t>(PlanPaths::kAirportIlsPoints);
+    for (auto* points : {&s.plan.departureOutlines, &s.plan.arrivalOutlines})
         for (GeoPoint& q : *points)
             q = rng.Near(kKorea, 40'000);
-    for (auto* points : {&s.departureIls, &s.arrivalIls})
+    for (auto* points : {&s.plan.departureIls, &s.plan.arrivalIls})
         for (GeoPoint& q : *points)
             q = rng.Near(kKorea, 40'000);
-    for (std::size_t i = 0; i < NavigationStore::kTerminalFixCapacity; ++i) {
-        s.terminalFixNames[i] = Name("T", i);
-        s.terminalFixPositions[i] = rng.Near(kKorea, 400'000);
+    for (std::size_t i = 0; i < PlanPaths::kTerminalFixCapacity; ++i) {
+        s.plan.terminalFixNames[i] = Name("T", i);
+        s.plan.terminalFixPositions[i] = rng.Near(kKorea, 400'000);
     }
 
     // A plan: six full paths, the approach ending in a right-hand hold,
     // and a route of 500 points.
-    for (NavigationStore::Path* path : {&s.sidPath, &s.sidTransitionPath, &s.approachPath, &s.starPath,
-                                        &s.approachTransitionPath, &s.starTransitionPath}) {
+    for (PlanPaths::Path* path : {&s.plan.sidPath, &s.plan.sidTransitionPath, &s.plan.approachPath, &s.plan.starPath,
+                                        &s.plan.approachTransitionPath, &s.plan.starTransitionPath}) {
         p = rng.Near(kKorea, 500'000);
         for (GeoPoint& q : *path)
             q = p = rng.Near(p, 60'000);
     }
-    doc.approachLegs[NavigationStore::kPathPoints - 1] =
+    doc.approachLegs[PlanPaths::kPathPoints - 1] =
         "HOLD 5000 - -1000000 -1000000 337 R 1.0 -1e+006 230 -1000000 -1000000";
     p = rng.Near(kKorea, 2'000'000);
-    for (GeoPoint& q : s.routePositions)
+    for (GeoPoint& q : s.plan.routePositions)
         q = p = rng.Near(p, 200'000);
-    s.showSidPath = s.showSidTransitionPath = s.showApproachPath = s.showStarPath = 1;
-    s.showApproachTransitionPath = s.showStarTransitionPath = s.showRoute = 1;
+    s.plan.showSidPath = s.plan.showSidTransitionPath = s.plan.showApproachPath = s.plan.showStarPath = 1;
+    s.plan.showApproachTransitionPath = s.plan.showStarTransitionPath = s.plan.showRoute = 1;
 
     // The queried airway as the route page's airway list queries it.
-    LookUpAirway(s, Name("W", 0), services);
+    LookUpAirway(s.database, s.plan, Name("W", 0), services);
 
-    s.showFixNames = s.showAirways = s.showIcaoCodes = s.showGrid = s.showRunways = 1;
-    s.showVorFrequencies = s.showNdbFrequencies = 1;
-    s.panX = -kKorea.x;
-    s.panY = -kKorea.y;
+    s.view.showFixNames = s.view.showAirways = s.view.showIcaoCodes = s.view.showGrid = s.view.showRunways = 1;
+    s.view.showVorFrequencies = s.view.showNdbFrequencies = 1;
+    s.view.panX = -kKorea.x;
+    s.view.panY = -kKorea.y;
 }
 
 struct GlFrameBench {
@@ -219,9 +219,9 @@ bool StartView(int width, int height)
     view.SetDocument(&bench->doc);
     view.resize(width, height);
     view.show();
-    for (int waited = 0; waited < 10'000 && !(view.isValid() && view.Store().clientWidth > 0); waited += 10)
+    for (int waited = 0; waited < 10'000 && !(view.isValid() && view.Store().view.clientWidth > 0); waited += 10)
         RunEventLoop(10);
-    if (!view.isValid() || view.Store().clientWidth <= 0)
+    if (!view.isValid() || view.Store().view.clientWidth <= 0)
         return false;
     FillToCapacity(view.Store(), bench->doc, bench->services);
     Bench() = std::move(bench);
@@ -245,7 +245,7 @@ void RunFrames(benchmark::State& state, bool immediate)
 {
     FrameView& view = *Bench()->view;
     NavigationStore& store = view.Store();
-    store.zoom = static_cast<int32_t>(state.range(0));
+    store.view.zoom = static_cast<int32_t>(state.range(0));
     view.Painter().SetImmediateMode(immediate);
     view.PaintFrame();  // fonts are made on first use; time the frames after it
     for (auto _ : state)
@@ -253,7 +253,7 @@ void RunFrames(benchmark::State& state, bool immediate)
     state.counters["labels"] = view.Painter().LabelsDrawnThisFrame();
     state.counters["litPixels"] = static_cast<double>(LitPixels(view));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(std::to_string(store.clientWidth) + "x" + std::to_string(store.clientHeight));
+    state.SetLabel(std::to_string(store.view.clientWidth) + "x" + std::to_string(store.view.clientHeight));
 }
 
 void BM_GlFrameBatched(benchmark::State& state) { RunFrames(state, false); }

@@ -77,18 +77,18 @@ std::string NameByRuleB(std::string_view legLine, const LegFields& fields, const
     return fields[1].empty() && nextApproachLeg ? std::string(legLine) : fields[0];
 }
 
-RouteSpan EnRouteSpan(const NavigationStore& view)
+RouteSpan EnRouteSpan(const PlanPaths& plan)
 {
     std::size_t lastSid = 1;
-    for (std::size_t i = 2; SlotUsed(view.sidPath, i); ++i)
+    for (std::size_t i = 2; SlotUsed(plan.sidPath, i); ++i)
         lastSid = i;
     std::size_t lastTransition = 0;
-    for (std::size_t i = 1; SlotUsed(view.sidTransitionPath, i); ++i)
+    for (std::size_t i = 1; SlotUsed(plan.sidTransitionPath, i); ++i)
         lastTransition = i;
 
-    const auto& route = view.routePositions;
+    const auto& route = plan.routePositions;
     RouteSpan span;
-    span.first = (route[0].x == view.sidPath[lastSid].x || route[0].x == view.sidTransitionPath[lastTransition].x)
+    span.first = (route[0].x == plan.sidPath[lastSid].x || route[0].x == plan.sidTransitionPath[lastTransition].x)
                      ? 1
                      : 0;
     std::size_t i = span.first;
@@ -96,8 +96,8 @@ RouteSpan EnRouteSpan(const NavigationStore& view)
         const bool last = i + 1 == route.size() || route[i + 1].x == 0;
         if (last) {
             const int32_t x = route[i].x;
-            if (x == view.starTransitionPath[0].x || x == view.starPath[0].x ||
-                x == view.approachTransitionPath[0].x || x == view.approachPath[0].x)
+            if (x == plan.starTransitionPath[0].x || x == plan.starPath[0].x ||
+                x == plan.approachTransitionPath[0].x || x == plan.approachPath[0].x)
                 break;
         }
     }
@@ -105,10 +105,10 @@ RouteSpan EnRouteSpan(const NavigationStore& view)
     return span;
 }
 
-const std::string& RouteAirwayOrEmpty(const NavigationStore& view, std::size_t i)
+const std::string& RouteAirwayOrEmpty(const PlanPaths& plan, std::size_t i)
 {
     static const std::string empty;
-    return i < view.routeAirways.size() ? view.routeAirways[i] : empty;
+    return i < plan.routeAirways.size() ? plan.routeAirways[i] : empty;
 }
 
 }  // namespace fileText

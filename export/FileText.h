@@ -45,7 +45,7 @@ std::string NameByRuleB(std::string_view legLine, const LegFields& fields, const
                         std::size_t slot);
 
 // Is slot i of a path a point? Slots past the end count as empty.
-inline bool SlotUsed(const NavigationStore::Path& path, std::size_t i)
+inline bool SlotUsed(const PlanPaths::Path& path, std::size_t i)
 {
     return i < path.size() && path[i].x != 0;
 }
@@ -59,9 +59,9 @@ struct RouteSpan {
     std::size_t first = 0;
     std::size_t end = 0;
 };
-RouteSpan EnRouteSpan(const NavigationStore& view);
+RouteSpan EnRouteSpan(const PlanPaths& plan);
 
 // routeAirways[i], or empty past the table's end.
-const std::string& RouteAirwayOrEmpty(const NavigationStore& view, std::size_t i);
+const std::string& RouteAirwayOrEmpty(const PlanPaths& plan, std::size_t i);
 
 }  // namespace corvane::fileText

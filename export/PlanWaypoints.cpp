@@ -24,41 +24,41 @@ PlanWaypoint ProcedurePoint(std::string id, const LegFields& fields, std::string
 
 }  // namespace
 
-std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const NavigationStore& view)
+std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const PlanPaths& plan)
 {
     std::vector<PlanWaypoint> points;
     LegFields fields;
     points.push_back(Airport(doc.departureId, doc.departurePoint));
 
     // SID from slot 2 (slots 0 and 1 are the runway ends).
-    const bool transitionFollows = SlotUsed(view.sidTransitionPath, 1);
-    for (std::size_t i = 2; SlotUsed(view.sidPath, i); ++i) {
+    const bool transitionFollows = SlotUsed(plan.sidTransitionPath, 1);
+    for (std::size_t i = 2; SlotUsed(plan.sidPath, i); ++i) {
         SplitLegLine(doc.sidLegs[i], fields);
-        const bool sidContinues = transitionFollows || SlotUsed(view.sidPath, i + 1);
+        const bool sidContinues = transitionFollows || SlotUsed(plan.sidPath, i + 1);
         points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidLegs[i], fields), fields,
-                                        sidContinues ? doc.sidName : view.routeAirways[0], view.sidPath[i]));
+                                        sidContinues ? doc.sidName : plan.routeAirways[0], plan.sidPath[i]));
     }
 
     // SID transition from slot 1 (slot 0 repeats the last SID point).
-    for (std::size_t i = 1; SlotUsed(view.sidTransitionPath, i); ++i) {
+    for (std::size_t i = 1; SlotUsed(plan.sidTransitionPath, i); ++i) {
         SplitLegLine(doc.sidTransitionLegs[i], fields);
-        const bool continues = SlotUsed(view.sidTransitionPath, i + 1);
+        const bool continues = SlotUsed(plan.sidTransitionPath, i + 1);
         points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidTransitionLegs[i], fields), fields,
-                                        continues ? doc.sidName : view.routeAirways[0],
-                                        view.sidTransitionPath[i]));
+                                        continues ? doc.sidName : plan.routeAirways[0],
+                                        plan.sidTransitionPath[i]));
     }
 
-    const fileText::RouteSpan span = fileText::EnRouteSpan(view);
+    const fileText::RouteSpan span = fileText::EnRouteSpan(plan);
     for (std::size_t i = span.first; i < span.end; ++i) {
-        const std::string& kind = view.routeKinds[i];
-        points.push_back(PlanWaypoint{view.routeFixNames[i], view.routeFixNames[i], kind, kind.substr(0, 1),
-                                      view.routeAirways[i], view.routePositions[i]});
+        const std::string& kind = plan.routeKinds[i];
+        points.push_back(PlanWaypoint{plan.routeFixNames[i], plan.routeFixNames[i], kind, kind.substr(0, 1),
+                                      plan.routeAirways[i], plan.routePositions[i]});
     }
 
     // STAR transition, STAR and approach transition: every slot but the
     // last, which repeats the first point of the next section. The approach
     // transition carries the STAR's name as its airway.
-    const auto arrivalSection = [&](const NavigationStore::Path& path, const CCorvaneDoc::Legs& legs, bool ruleB) {
+    const auto arrivalSection = [&](const PlanPaths::Path& path, const CCorvaneDoc::Legs& legs, bool ruleB) {
         for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
             SplitLegLine(legs[i], fields);
             std::string id = ruleB ? fileText::NameByRuleB(legs[i], fields, doc, i)
@@ -66,23 +66,23 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Nav
             points.push_back(ProcedurePoint(std::move(id), fields, doc.starName, path[i]));
         }
     };
-    arrivalSection(view.starTransitionPath, doc.starTransitionLegs, false);
-    arrivalSection(view.starPath, doc.starLegs, false);
-    arrivalSection(view.approachTransitionPath, doc.approachTransitionLegs, true);
+    arrivalSection(plan.starTransitionPath, doc.starTransitionLegs, false);
+    arrivalSection(plan.starPath, doc.starLegs, false);
+    arrivalSection(plan.approachTransitionPath, doc.approachTransitionLegs, true);
 
     // The approach up to its runway, which stands for the arrival airport;
     // the runway designator and the missed approach are not flown by plan.
-    for (std::size_t i = 0; SlotUsed(view.approachPath, i); ++i) {
+    for (std::size_t i = 0; SlotUsed(plan.approachPath, i); ++i) {
         if (doc.approachLegs[i] == "RNW") {
             points.push_back(Airport(doc.destinationId, doc.destinationPoint));
             break;
         }
         SplitLegLine(doc.approachLegs[i], fields);
         points.push_back(ProcedurePoint(fileText::NameByRuleB(doc.approachLegs[i], fields, doc, i), fields,
-                                        doc.approachName, view.approachPath[i]));
+                                        doc.approachName, plan.approachPath[i]));
     }
 
-    if (view.approachPath[0].x == 0 && !doc.destinationId.empty())
+    if (plan.approachPath[0].x == 0 && !doc.destinationId.empty())
         points.push_back(Airport(doc.destinationId, doc.destinationPoint));
     return points;
 }

@@ -25,6 +25,6 @@ struct PlanWaypoint {
 // STAR, approach transition, approach up to the runway, arrival airport.
 // No runway records and no missed-approach points; the airport positions
 // are the document's.
-std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const NavigationStore& view);
+std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const PlanPaths& plan);
 
 }  // namespace corvane

@@ -58,7 +58,7 @@ std::string Fs9Position(GeoPoint p)
 
 }  // namespace
 
-std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
     const std::string departure = XmlText(doc.departureId);
     const std::string destination = XmlText(doc.destinationId);
@@ -86,7 +86,7 @@ std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
     out.Line("            <AppVersionBuild>61472</AppVersionBuild>");
     out.Line("        </AppVersion>");
 
-    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
         out.Line({"        <ATCWaypoint id=\"", XmlAttribute(point.fsxId), "\">"});
         out.Line({"            <ATCWaypointType>", XmlText(point.fsxType), "</ATCWaypointType>"});
         out.Line({"            <WorldPosition>", FsxPosition(point.position), "</WorldPosition>"});
@@ -103,7 +103,7 @@ std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view)
     return out.Take();
 }
 
-std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
     LineBuilder out;
     out.Line("[flightplan]");
@@ -120,7 +120,7 @@ std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view)
     out.Line({"destination_name=", doc.destinationName});
 
     int number = 0;
-    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, view)) {
+    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
         out.Line({"waypoint.", std::to_string(number), "=, ", point.fs9Name, ", , ", point.fs9Name, ", ",
                   point.fs9Letter, ", ", Fs9Position(point.position), ", "});
         ++number;

@@ -26,8 +26,8 @@ constexpr std::string_view kMissedApproach = "MISSED APPRCH";
 
 class RouteFileBuilder {
 public:
-    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationStore& view)
-        : doc_(doc), view_(view), is737ng_(doc.exportFormat == "737TNG")
+    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
+        : doc_(doc), database_(database), plan_(plan), is737ng_(doc.exportFormat == "737TNG")
     {
     }
 
@@ -38,9 +38,9 @@ public:
         WriteSid();
         WriteSidTransition();
         WriteEnRoute();
-        WriteArrivalSection(view_.starTransitionPath, doc_.starTransitionLegs, doc_.starName, false);
-        WriteArrivalSection(view_.starPath, doc_.starLegs, doc_.starName, false);
-        WriteArrivalSection(view_.approachTransitionPath, doc_.approachTransitionLegs, doc_.approachName, true);
+        WriteArrivalSection(plan_.starTransitionPath, doc_.starTransitionLegs, doc_.starName, false);
+        WriteArrivalSection(plan_.starPath, doc_.starLegs, doc_.starName, false);
+        WriteArrivalSection(plan_.approachTransitionPath, doc_.approachTransitionLegs, doc_.approachName, true);
         WriteApproach();
         WriteHoldingBlock();
         WriteDestination();
@@ -64,10 +64,10 @@ private:
         for (std::size_t k = 0; k < kAirportSearchEntries; ++k) {
             if (departure_.x != 0 && arrival_.x != 0)
                 break;
-            if (view_.airportIcaos[k] == doc_.departureId)
-                departure_ = view_.airportPositions[k];
-            if (view_.airportIcaos[k] == doc_.destinationId)
-                arrival_ = view_.airportPositions[k];
+            if (database_.airportIcaos[k] == doc_.departureId)
+                departure_ = database_.airportPositions[k];
+            if (database_.airportIcaos[k] == doc_.destinationId)
+                arrival_ = database_.airportPositions[k];
         }
     }
 
@@ -130,7 +130,7 @@ private:
         body_.Line(PositionLine(departure_, " 30"));
         body_.Line(doc_.departureRunway);
         body_.Line("1");
-        body_.Line(PositionLine(view_.sidPath[0], " 30"));
+        body_.Line(PositionLine(plan_.sidPath[0], " 30"));
         AirportRecordMiddle();
         Tail("0");
     }
@@ -138,52 +138,52 @@ private:
     // Slots 0 and 1 are the runway ends, already in the departure record.
     void WriteSid()
     {
-        const bool transitionFollows = SlotUsed(view_.sidTransitionPath, 1);
-        for (std::size_t i = 2; SlotUsed(view_.sidPath, i); ++i) {
+        const bool transitionFollows = SlotUsed(plan_.sidTransitionPath, 1);
+        for (std::size_t i = 2; SlotUsed(plan_.sidPath, i); ++i) {
             Split(doc_.sidLegs[i]);
             const std::string name = fileText::NameByRuleA(doc_.sidLegs[i], fields_);
-            if (transitionFollows || SlotUsed(view_.sidPath, i + 1))
-                Waypoint(name, "3", doc_.sidName, view_.sidPath[i], "0");
+            if (transitionFollows || SlotUsed(plan_.sidPath, i + 1))
+                Waypoint(name, "3", doc_.sidName, plan_.sidPath[i], "0");
             else
-                Waypoint(name, "2", view_.routeAirways[0], view_.sidPath[i], "0");
+                Waypoint(name, "2", plan_.routeAirways[0], plan_.sidPath[i], "0");
         }
     }
 
     // Slot 0 repeats the last SID point.
     void WriteSidTransition()
     {
-        const auto& path = view_.sidTransitionPath;
+        const auto& path = plan_.sidTransitionPath;
         for (std::size_t i = 1; SlotUsed(path, i); ++i) {
             Split(doc_.sidTransitionLegs[i]);
             const std::string name = fileText::NameByRuleA(doc_.sidTransitionLegs[i], fields_);
             if (SlotUsed(path, i + 1))
                 Waypoint(name, "3", doc_.sidName, path[i], "0");
             else
-                Waypoint(name, "2", view_.routeAirways[0], path[i], "0");
+                Waypoint(name, "2", plan_.routeAirways[0], path[i], "0");
         }
     }
 
     void WriteEnRoute()
     {
-        const fileText::RouteSpan span = fileText::EnRouteSpan(view_);
+        const fileText::RouteSpan span = fileText::EnRouteSpan(plan_);
         for (std::size_t i = span.first; i < span.end; ++i) {
-            Split(view_.routeFixNames[i]);
-            const std::string name = fileText::NameByRuleA(view_.routeFixNames[i], fields_);
+            Split(plan_.routeFixNames[i]);
+            const std::string name = fileText::NameByRuleA(plan_.routeFixNames[i], fields_);
             // The entry after the last point may hold an airway of an earlier,
             // longer route; the FMC has always been given it.
-            const std::string& next = fileText::RouteAirwayOrEmpty(view_, i + 1);
+            const std::string& next = fileText::RouteAirwayOrEmpty(plan_, i + 1);
             if (i == 0)
-                Waypoint(name, "2", next, view_.routePositions[i], "0");
-            else if (view_.routeAirways[i] == next)
-                Waypoint(name, "5", view_.routeAirways[i], view_.routePositions[i], "0");
+                Waypoint(name, "2", next, plan_.routePositions[i], "0");
+            else if (plan_.routeAirways[i] == next)
+                Waypoint(name, "5", plan_.routeAirways[i], plan_.routePositions[i], "0");
             else
-                Waypoint(name, "2", next, view_.routePositions[i], "0");
+                Waypoint(name, "2", next, plan_.routePositions[i], "0");
         }
     }
 
     // STAR transition, STAR and approach transition: every slot but the
     // last, which repeats the first point of the next section.
-    void WriteArrivalSection(const NavigationStore::Path& path, const CCorvaneDoc::Legs& legs, std::string_view via,
+    void WriteArrivalSection(const PlanPaths::Path& path, const CCorvaneDoc::Legs& legs, std::string_view via,
                              bool ruleB)
     {
         for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
@@ -196,7 +196,7 @@ private:
 
     void WriteApproach()
     {
-        const auto& path = view_.approachPath;
+        const auto& path = plan_.approachPath;
         bool runwaySeen = false;
         std::size_t i = 0;
         while (SlotUsed(path, i)) {
@@ -232,7 +232,7 @@ private:
         body_.Line(PositionLine(arrival_, " 30"));
         body_.Line(designator);
         body_.Line("0");
-        body_.Line(PositionLine(view_.approachPath[i], " 30"));
+        body_.Line(PositionLine(plan_.approachPath[i], " 30"));
         AirportRecordMiddle();
         Tail(HoldFlag());
     }
@@ -256,7 +256,7 @@ private:
     // arrival airport.
     void WriteDestination()
     {
-        if (view_.approachPath[0].x != 0 || doc_.destinationId.empty())
+        if (plan_.approachPath[0].x != 0 || doc_.destinationId.empty())
             return;
         body_.Line(doc_.destinationId);
         body_.Line("1");
@@ -277,7 +277,8 @@ private:
     }
 
     const CCorvaneDoc& doc_;
-    const NavigationStore& view_;
+    const NavigationDatabase& database_;
+    const PlanPaths& plan_;
     const bool is737ng_;
     GeoPoint departure_;
     GeoPoint arrival_;
@@ -288,9 +289,9 @@ private:
 
 }  // namespace
 
-std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
 {
-    return RouteFileBuilder(doc, view).Build();
+    return RouteFileBuilder(doc, database, plan).Build();
 }
 
 }  // namespace corvane

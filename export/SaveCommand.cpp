@@ -11,7 +11,7 @@
 namespace corvane {
 namespace {
 
-using Writer = std::string (*)(const CCorvaneDoc&, const NavigationStore&);
+using Writer = std::string (*)(const CCorvaneDoc&, const NavigationDatabase&, const PlanPaths&);
 
 // The PLN writers need both the PLN file type and a name ending exactly in
 // "PLN"; everything else is an FMC route file. Byte comparisons: "pln" in
@@ -31,15 +31,15 @@ constexpr std::array<std::string_view, 4> kFormatByType{"747", "737TNG", "FSX", 
 
 }  // namespace
 
-std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationStore& view)
+std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
 {
     for (const PlnChoice& choice : kPlnWriters)
         if (doc.fileExtension == choice.extension && doc.exportFormat == choice.format)
-            return choice.writer(doc, view);
-    return WriteRouteFile(doc, view);
+            return choice.writer(doc, database, plan);
+    return WriteRouteFile(doc, database, plan);
 }
 
-void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices& services)
+void SaveRoute(CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, FrameworkServices& services)
 {
     if (doc.departureId.empty()) {
         services.ShowMessage(Utf8ToCp949(ui::kNoDepartureAirport));
@@ -60,7 +60,7 @@ void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices&
     doc.fileExtension = choice->extension;
 
     // A failed save is reported by the framework; the choices stay as set.
-    services.SaveDocument(choice->path, WriteFlightPlan(doc, view));
+    services.SaveDocument(choice->path, WriteFlightPlan(doc, database, plan));
 }
 
 }  // namespace corvane

@@ -28,16 +28,16 @@ using LegFields = std::array<std::string, 13>;
 void SplitLegLine(std::string_view legLine, LegFields& fields);
 
 // The three file writers; each returns the whole file text (CR LF line ends).
-std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationStore& view);
-std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationStore& view);
-std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationStore& view);
+std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // The document's store operation: picks the writer from fileExtension and
 // exportFormat and returns its text.
-std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationStore& view);
+std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // Command 57604: checks both airports, asks for file name and type, sets
 // exportFormat and fileExtension and saves through services.SaveDocument.
-void SaveRoute(CCorvaneDoc& doc, const NavigationStore& view, FrameworkServices& services);
+void SaveRoute(CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, FrameworkServices& services);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -96,14 +97,14 @@ int64_t Distance(GeoPoint a, GeoPoint b)
     return static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
 }
 
-void DrawAirways(const NavigationStore& store, MapPainter& painter)
+void DrawAirways(const NavigationDatabase& database, MapPainter& painter)
 {
     painter.SetColor(kAirwayColor);
     painter.Begin(MapPainter::Primitive::LineStrip);
-    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
-        const GeoPoint p = store.airwayFixPositions[i];
+    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
+        const GeoPoint p = database.airwayFixPositions[i];
         if (i > 0 &&
-            (store.airwaySequence[i] == 1 || Distance(p, store.airwayFixPositions[i - 1]) > kAirwayBreakDistance)) {
+            (database.airwaySequence[i] == 1 || Distance(p, database.airwayFixPositions[i - 1]) > kAirwayBreakDistance)) {
             painter.End();
             painter.Begin(MapPainter::Primitive::LineStrip);
         }
@@ -122,10 +123,10 @@ int32_t GridSpacing(int32_t zoom)
     return 90'000;
 }
 
-void DrawGrid(const NavigationStore& store, MapPainter& painter)
+void DrawGrid(int32_t zoom, MapPainter& painter)
 {
     painter.SetColor(kGridColor);
-    const int64_t step = GridSpacing(store.zoom) / std::max(store.zoom, 1);
+    const int64_t step = GridSpacing(zoom) / std::max(zoom, 1);
     if (step <= 0)
         return;
     for (int64_t m = 0; m * step - 180'000 <= 180'000; ++m) {
@@ -149,38 +150,38 @@ void DrawGrid(const NavigationStore& store, MapPainter& painter)
     }
 }
 
-void DrawCoastline(const NavigationStore& store, MapPainter& painter)
+void DrawCoastline(const NavigationDatabase& database, MapPainter& painter)
 {
     painter.SetColor(kCoastlineColor);
     painter.Begin(MapPainter::Primitive::LineStrip);
-    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity; ++i) {
-        if (i > 0 && store.coastlinePens[i] == 0) {
+    for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity; ++i) {
+        if (i > 0 && database.coastlinePens[i] == 0) {
             painter.End();
             painter.Begin(MapPainter::Primitive::LineStrip);
         }
-        const GeoPoint p = store.coastlinePoints[i];
+        const GeoPoint p = database.coastlinePoints[i];
         painter.Vertex(p.x, p.y);
     }
     painter.End();
 }
 
-void DrawIcaoCodes(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawIcaoCodes(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
     LabelLayer labels(painter, kArial, 14, anchors);
     painter.SetColor(kIcaoColor);
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i) {
-        const GeoPoint p = store.airportPositions[i];
-        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.airportIcaos[i]);
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i) {
+        const GeoPoint p = database.airportPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airportIcaos[i]);
     }
 }
 
-void DrawFixNames(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawFixNames(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
     LabelLayer labels(painter, kArial, 12, anchors);
     painter.SetColor(kFixNameColor);
-    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
-        const GeoPoint p = store.airwayFixPositions[i];
-        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.airwayFixNames[i]);
+    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
+        const GeoPoint p = database.airwayFixPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airwayFixNames[i]);
     }
 }
 
@@ -211,23 +212,23 @@ void DrawNavaid(MapPainter& painter, LabelLayer& labels, GeoPoint p, const std::
 
 int NavaidFontHeight(int32_t zoom) { return zoom >= 64 ? 13 : 12; }
 
-void DrawNdbs(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawNdbs(const NavigationDatabase& database, int32_t zoom, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
-    LabelLayer labels(painter, kArial, NavaidFontHeight(store.zoom), anchors);
+    LabelLayer labels(painter, kArial, NavaidFontHeight(zoom), anchors);
     painter.SetColor(kNdbColor);
     std::string text;
     for (std::size_t i = 0; i < kNdbDrawLimit; ++i)
-        DrawNavaid(painter, labels, store.ndbPositions[i], store.ndbIdents[i], store.ndbFrequencies[i], 8'000,
+        DrawNavaid(painter, labels, database.ndbPositions[i], database.ndbIdents[i], database.ndbFrequencies[i], 8'000,
                    5'000, 30, text);
 }
 
-void DrawVors(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawVors(const NavigationDatabase& database, int32_t zoom, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
-    LabelLayer labels(painter, kArial, NavaidFontHeight(store.zoom), anchors);
+    LabelLayer labels(painter, kArial, NavaidFontHeight(zoom), anchors);
     painter.SetColor(kVorColor);
     std::string text;
-    for (std::size_t i = 0; i < NavigationStore::kVorCapacity; ++i)
-        DrawNavaid(painter, labels, store.vorPositions[i], store.vorIdents[i], store.vorFrequencies[i], 10'000,
+    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity; ++i)
+        DrawNavaid(painter, labels, database.vorPositions[i], database.vorIdents[i], database.vorFrequencies[i], 10'000,
                    10'000, 60, text);
 }
 
@@ -239,18 +240,18 @@ void DrawLoop(MapPainter& painter, const GeoPoint* points, std::size_t count)
     painter.End();
 }
 
-void DrawCachedRunways(const NavigationStore& store, MapPainter& painter)
+void DrawCachedRunways(const NavigationDatabase& database, MapPainter& painter)
 {
     painter.SetColor(kRunwayColor);
-    for (std::size_t o = 0; o < NavigationStore::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
-        const RunwayOutline& outline = store.cachedOutlines[o];
+    for (std::size_t o = 0; o < NavigationDatabase::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
+        const RunwayOutline& outline = database.cachedOutlines[o];
         if (outline.corners[0].x == 0)
             break;
         DrawLoop(painter, outline.corners, 4);
     }
     painter.SetColor(kIlsColor);
-    for (std::size_t t = 0; t < NavigationStore::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
-        const IlsTriangle& triangle = store.cachedIlsTriangles[t];
+    for (std::size_t t = 0; t < NavigationDatabase::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
+        const IlsTriangle& triangle = database.cachedIlsTriangles[t];
         if (triangle.apex.x == 0)
             break;
         const GeoPoint corners[3] = {triangle.apex, triangle.base1, triangle.base2};
@@ -275,15 +276,15 @@ void DrawAirportGeometry(MapPainter& painter, int32_t outlineCount, const std::a
         DrawLoop(painter, &ils[i], 3);
 }
 
-void DrawTerminalFixNames(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawTerminalFixNames(const PlanPaths& plan, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
     LabelLayer labels(painter, kGulim, 9, anchors);
     painter.SetColor(kTerminalFixColor);
-    for (std::size_t i = 0; i < NavigationStore::kTerminalFixCapacity; ++i) {
-        if (store.terminalFixNames[i] == "end")
+    for (std::size_t i = 0; i < PlanPaths::kTerminalFixCapacity; ++i) {
+        if (plan.terminalFixNames[i] == "end")
             break;
-        const GeoPoint p = store.terminalFixPositions[i];
-        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), store.terminalFixNames[i]);
+        const GeoPoint p = plan.terminalFixPositions[i];
+        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), plan.terminalFixNames[i]);
     }
 }
 
@@ -324,7 +325,7 @@ void DrawHolding(MapPainter& painter, GeoPoint fix, std::string_view legLine)
     painter.PopMatrix();
 }
 
-void DrawPath(MapPainter& painter, const NavigationStore::Path& path, const std::string* approachLegs)
+void DrawPath(MapPainter& painter, const PlanPaths::Path& path, const std::string* approachLegs)
 {
     painter.SetColor(kPathColor);
     painter.SetLineWidth(3);
@@ -339,16 +340,16 @@ void DrawPath(MapPainter& painter, const NavigationStore::Path& path, const std:
     painter.SetLineWidth(1);
 }
 
-void DrawRoute(const NavigationStore& store, MapPainter& painter)
+void DrawRoute(const PlanPaths& plan, MapPainter& painter)
 {
     painter.SetColor(kRouteColor);
     painter.SetLineWidth(3);
     painter.Begin(MapPainter::Primitive::LineStrip);
     for (std::size_t i = 0; i < kRouteDrawLimit; ++i) {
-        const GeoPoint p = store.routePositions[i];
+        const GeoPoint p = plan.routePositions[i];
         if (p.x == 0)
             break;
-        const GeoPoint next = store.routePositions[i + 1];
+        const GeoPoint next = plan.routePositions[i + 1];
         if (std::llabs(static_cast<int64_t>(p.x) - next.x) > kMeridianJump) {
             // Across the 180-degree meridian: run on to the next point's
             // mirror on this side, then start afresh on the other side.
@@ -375,15 +376,15 @@ void DrawQuad(MapPainter& painter, double left, double bottom, double right, dou
     painter.End();
 }
 
-void DrawQueriedAirway(const NavigationStore& store, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawQueriedAirway(const PlanPaths& plan, int32_t zoom, MapPainter& painter, const std::optional<MapRect>& anchors)
 {
     const std::size_t count =
-        std::min({store.queryAirwayNames.size(), store.queryFixNames.size(), store.queryFixPositions.size()});
+        std::min({plan.queryAirwayNames.size(), plan.queryFixNames.size(), plan.queryFixPositions.size()});
     if (count == 0)
         return;
-    const auto& names = store.queryAirwayNames;
-    const auto& fixes = store.queryFixNames;
-    const auto& positions = store.queryFixPositions;
+    const auto& names = plan.queryAirwayNames;
+    const auto& fixes = plan.queryFixNames;
+    const auto& positions = plan.queryFixPositions;
     painter.SetLineWidth(2);
 
     // One strip per airway run, each run in its own colour.
@@ -409,7 +410,7 @@ void DrawQueriedAirway(const NavigationStore& store, MapPainter& painter, const 
     {
         LabelLayer fixLabels(painter, kArial, 12, anchors);
         LabelLayer airwayLabels(painter, kGulim, 11, anchors);
-        const double k = LabelBoxUnit(store.zoom);
+        const double k = LabelBoxUnit(zoom);
         current = names[0];
         bool first = true;
         for (std::size_t j = 0; j < count; ++j) {
@@ -447,57 +448,110 @@ void DrawQueriedAirway(const NavigationStore& store, MapPainter& painter, const 
     painter.SetLineWidth(1);
 }
 
+// What a layer's row hands to its drawing.
+struct LayerFrame {
+    const MapScene& scene;
+    MapPainter& painter;
+    const std::optional<MapRect>& labelAnchors;
+};
+
+// One layer of the map: drawn when its flag is on and the map is zoomed in
+// at least to its minimum zoom.
+struct MapLayer {
+    bool (*shown)(const MapScene&);
+    int32_t minimumZoom;
+    void (*draw)(const LayerFrame&);
+};
+
+constexpr int32_t kAnyZoom = std::numeric_limits<int32_t>::min();
+
+bool Always(const MapScene&) { return true; }
+
+template <int32_t MapViewState::*Flag>
+bool ViewFlag(const MapScene& scene)
+{
+    return On(scene.view.*Flag);
+}
+
+template <int32_t PlanPaths::*Flag>
+bool PlanFlag(const MapScene& scene)
+{
+    return On(scene.plan.*Flag);
+}
+
+bool EitherAirportShown(const MapScene& scene)
+{
+    return On(scene.plan.departureGeometryShown) || On(scene.plan.arrivalGeometryShown);
+}
+
+template <PlanPaths::Path PlanPaths::*Path>
+void DrawProcedurePath(const LayerFrame& f)
+{
+    DrawPath(f.painter, f.scene.plan.*Path, nullptr);
+}
+
+// The layers bottom to top: the navigation data, then the plan's overlays.
+// The order is the picture: a later layer paints over an earlier one.
+constexpr MapLayer kMapLayers[] = {
+    {ViewFlag<&MapViewState::showAirways>, kAnyZoom,
+     [](const LayerFrame& f) { DrawAirways(f.scene.database, f.painter); }},
+    {ViewFlag<&MapViewState::showGrid>, kAnyZoom, [](const LayerFrame& f) { DrawGrid(f.scene.view.zoom, f.painter); }},
+    {Always, kAnyZoom, [](const LayerFrame& f) { DrawCoastline(f.scene.database, f.painter); }},
+    {ViewFlag<&MapViewState::showIcaoCodes>, 4,
+     [](const LayerFrame& f) { DrawIcaoCodes(f.scene.database, f.painter, f.labelAnchors); }},
+    {ViewFlag<&MapViewState::showFixNames>, 8,
+     [](const LayerFrame& f) { DrawFixNames(f.scene.database, f.painter, f.labelAnchors); }},
+    {ViewFlag<&MapViewState::showNdbFrequencies>, 8,
+     [](const LayerFrame& f) { DrawNdbs(f.scene.database, f.scene.view.zoom, f.painter, f.labelAnchors); }},
+    {ViewFlag<&MapViewState::showVorFrequencies>, 8,
+     [](const LayerFrame& f) { DrawVors(f.scene.database, f.scene.view.zoom, f.painter, f.labelAnchors); }},
+    {ViewFlag<&MapViewState::showRunways>, kAnyZoom,
+     [](const LayerFrame& f) { DrawCachedRunways(f.scene.database, f.painter); }},
+    {PlanFlag<&PlanPaths::departureGeometryShown>, kAnyZoom,
+     [](const LayerFrame& f) {
+         const PlanPaths& plan = f.scene.plan;
+         DrawAirportGeometry(f.painter, plan.departureOutlineCount, plan.departureOutlines, plan.departureIlsCount,
+                             plan.departureIls);
+     }},
+    {PlanFlag<&PlanPaths::arrivalGeometryShown>, kAnyZoom,
+     [](const LayerFrame& f) {
+         const PlanPaths& plan = f.scene.plan;
+         DrawAirportGeometry(f.painter, plan.arrivalOutlineCount, plan.arrivalOutlines, plan.arrivalIlsCount,
+                             plan.arrivalIls);
+     }},
+    {EitherAirportShown, 64,
+     [](const LayerFrame& f) { DrawTerminalFixNames(f.scene.plan, f.painter, f.labelAnchors); }},
+    {PlanFlag<&PlanPaths::showSidPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::sidPath>},
+    {PlanFlag<&PlanPaths::showSidTransitionPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::sidTransitionPath>},
+    // The approach ends in the holding its last leg text describes.
+    {PlanFlag<&PlanPaths::showApproachPath>, kAnyZoom,
+     [](const LayerFrame& f) { DrawPath(f.painter, f.scene.plan.approachPath, f.scene.doc.approachLegs.data()); }},
+    {PlanFlag<&PlanPaths::showApproachTransitionPath>, kAnyZoom,
+     DrawProcedurePath<&PlanPaths::approachTransitionPath>},
+    {PlanFlag<&PlanPaths::showStarPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::starPath>},
+    {PlanFlag<&PlanPaths::showStarTransitionPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::starTransitionPath>},
+    {PlanFlag<&PlanPaths::showRoute>, kAnyZoom, [](const LayerFrame& f) { DrawRoute(f.scene.plan, f.painter); }},
+    {PlanFlag<&PlanPaths::showQueriedAirway>, kAnyZoom,
+     [](const LayerFrame& f) { DrawQueriedAirway(f.scene.plan, f.scene.view.zoom, f.painter, f.labelAnchors); }},
+};
+
 }  // namespace
 
-void DrawMap(const NavigationStore& store, const CCorvaneDoc& doc, MapPainter& painter,
-             const std::optional<MapRect>& labelAnchors)
+MapScene SceneOf(const NavigationStore& store, const CCorvaneDoc& doc)
+{
+    return MapScene{store.database, store.plan, store.view, doc};
+}
+
+void DrawMap(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors)
 {
     painter.Clear();
     painter.SetBackFacesAsOutlines();
-    painter.Translate(store.panX, store.panY, 0);
+    painter.Translate(scene.view.panX, scene.view.panY, 0);
 
-    if (On(store.showAirways))
-        DrawAirways(store, painter);
-    if (On(store.showGrid))
-        DrawGrid(store, painter);
-    DrawCoastline(store, painter);
-    if (On(store.showIcaoCodes) && store.zoom >= 4)
-        DrawIcaoCodes(store, painter, labelAnchors);
-    if (On(store.showFixNames) && store.zoom >= 8)
-        DrawFixNames(store, painter, labelAnchors);
-    if (On(store.showNdbFrequencies) && store.zoom >= 8)
-        DrawNdbs(store, painter, labelAnchors);
-    if (On(store.showVorFrequencies) && store.zoom >= 8)
-        DrawVors(store, painter, labelAnchors);
-    if (On(store.showRunways))
-        DrawCachedRunways(store, painter);
-    if (On(store.departureGeometryShown))
-        DrawAirportGeometry(painter, store.departureOutlineCount, store.departureOutlines, store.departureIlsCount,
-                            store.departureIls);
-    if (On(store.arrivalGeometryShown))
-        DrawAirportGeometry(painter, store.arrivalOutlineCount, store.arrivalOutlines, store.arrivalIlsCount,
-                            store.arrivalIls);
-    if ((On(store.departureGeometryShown) || On(store.arrivalGeometryShown)) && store.zoom >= 64)
-        DrawTerminalFixNames(store, painter, labelAnchors);
-
-    if (On(store.showSidPath))
-        DrawPath(painter, store.sidPath, nullptr);
-    if (On(store.showSidTransitionPath))
-        DrawPath(painter, store.sidTransitionPath, nullptr);
-    if (On(store.showApproachPath))
-        DrawPath(painter, store.approachPath, doc.approachLegs.data());
-    if (On(store.showApproachTransitionPath))
-        DrawPath(painter, store.approachTransitionPath, nullptr);
-    if (On(store.showStarPath))
-        DrawPath(painter, store.starPath, nullptr);
-    if (On(store.showStarTransitionPath))
-        DrawPath(painter, store.starTransitionPath, nullptr);
-
-    if (On(store.showRoute))
-        DrawRoute(store, painter);
-    if (On(store.showQueriedAirway))
-        DrawQueriedAirway(store, painter, labelAnchors);
-
+    const LayerFrame frame{scene, painter, labelAnchors};
+    for (const MapLayer& layer : kMapLayers)
+        if (layer.shown(scene) && scene.view.zoom >= layer.minimumZoom)
+            layer.draw(frame);
     painter.Flush();
 }
 

@@ -9,9 +9,19 @@
 
 namespace corvane {
 
+// Everything one frame of the map is drawn from.
+struct MapScene {
+    const NavigationDatabase& database;
+    const PlanPaths& plan;
+    const MapViewState& view;
+    const CCorvaneDoc& doc;
+};
+
+MapScene SceneOf(const NavigationStore& store, const CCorvaneDoc& doc);
+
 // Paints one frame of the map into a painter whose projection the caller
-// has set (Viewport) and whose model-view is the identity: every layer from
-// the store in its fixed order, each behind its display flag and zoom gate,
+// has set (Viewport) and whose model-view is the identity: every layer of the
+// scene in its fixed order, each behind its display flag and zoom gate,
 // then the flight-plan overlays (procedure paths, the holding at the end of
 // the approach, the route, the queried airway with its labels). The
 // document gives the approach's leg texts for the holding.
@@ -21,7 +31,7 @@ namespace corvane {
 // its anchor outside the view volume is not drawn), so with the view's
 // Viewport::LabelCullRect() the picture is the same as without it, only
 // without the cost of some hundred thousand invisible label calls.
-void DrawMap(const NavigationStore& store, const CCorvaneDoc& doc, MapPainter& painter,
+void DrawMap(const MapScene& scene, MapPainter& painter,
              const std::optional<MapRect>& labelAnchors = std::nullopt);
 
 }  // namespace corvane

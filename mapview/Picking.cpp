@@ -18,11 +18,11 @@ bool InBox(GeoPoint anchor, GeoPoint p, int64_t k, int64_t left, int64_t right, 
 bool InAirportBox(GeoPoint anchor, GeoPoint p, int64_t k) { return InBox(anchor, p, k, 60, 550, 60, 250); }
 bool InFixBox(GeoPoint anchor, GeoPoint p, int64_t k) { return InBox(anchor, p, k, 50, 600, 50, 150); }
 
-std::string PickAirport(const NavigationStore& store, GeoPoint p, int64_t k)
+std::string PickAirport(const NavigationDatabase& database, GeoPoint p, int64_t k)
 {
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i)
-        if (InAirportBox(store.airportPositions[i], p, k))
-            return store.airportIcaos[i];
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i)
+        if (InAirportBox(database.airportPositions[i], p, k))
+            return database.airportIcaos[i];
     return {};
 }
 
@@ -32,69 +32,68 @@ std::string PickAirport(const NavigationStore& store, GeoPoint p, int64_t k)
 // table whatever the sequence numbers say, and the airway last in the file
 // ends at its last record rather than running on into the never-loaded
 // records (sequence 0, no name, at 0/0) behind it.
-void AppendAirwayRun(NavigationStore& store, std::size_t hit)
+void AppendAirwayRun(const NavigationDatabase& database, PlanPaths& plan, std::size_t hit)
 {
-    constexpr int64_t kLast = static_cast<int64_t>(NavigationStore::kAirwayCapacity) - 1;
-    int64_t first = static_cast<int64_t>(hit) - store.airwaySequence[hit] + 1;
+    constexpr int64_t kLast = static_cast<int64_t>(NavigationDatabase::kAirwayCapacity) - 1;
+    int64_t first = static_cast<int64_t>(hit) - database.airwaySequence[hit] + 1;
     if (first < 0)
         first = 0;
     int64_t end = static_cast<int64_t>(hit + kRunLimit);
     for (int64_t j = first; j < end && j <= kLast; ++j) {
         const auto index = static_cast<std::size_t>(j);
-        store.queryAirwayNames.push_back(store.airwayNames[index]);
-        store.queryFixNames.push_back(store.airwayFixNames[index]);
-        store.queryFixPositions.push_back(store.airwayFixPositions[index]);
-        if (j == kLast || store.airwaySequence[index + 1] == 1 || store.airwayFixNames[index + 1].empty())
+        plan.queryAirwayNames.push_back(database.airwayNames[index]);
+        plan.queryFixNames.push_back(database.airwayFixNames[index]);
+        plan.queryFixPositions.push_back(database.airwayFixPositions[index]);
+        if (j == kLast || database.airwaySequence[index + 1] == 1 || database.airwayFixNames[index + 1].empty())
             end = j + 1;
     }
 }
 
-int PickFixes(NavigationStore& store, GeoPoint p, int64_t k)
+int PickFixes(const NavigationDatabase& database, PlanPaths& plan, GeoPoint p, int64_t k)
 {
     int hits = 0;
-    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity; ++i) {
+    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
         // Records never loaded (no name, at 0/0) are no labels one could
         // click; they would only add empty entries.
-        if (store.airwayFixNames[i].empty() || !InFixBox(store.airwayFixPositions[i], p, k))
+        if (database.airwayFixNames[i].empty() || !InFixBox(database.airwayFixPositions[i], p, k))
             continue;
         if (hits == 0) {
-            store.queryAirwayNames.clear();
-            store.queryFixNames.clear();
-            store.queryFixPositions.clear();
+            plan.queryAirwayNames.clear();
+            plan.queryFixNames.clear();
+            plan.queryFixPositions.clear();
         }
         ++hits;
-        AppendAirwayRun(store, i);
-        store.showQueriedAirway = 1;
+        AppendAirwayRun(database, plan, i);
+        plan.showQueriedAirway = 1;
     }
     return hits;
 }
 
 }  // namespace
 
-PickResult PickAtPoint(NavigationStore& store, FrameworkServices& services, const ScreenMapper& lastPaint,
-                       int32_t clientX, int32_t clientY)
+PickResult PickAtPoint(const NavigationDatabase& database, PlanPaths& plan, const MapViewState& view, SheetLink* sheet,
+                       FrameworkServices& services, const ScreenMapper& lastPaint, int32_t clientX, int32_t clientY)
 {
     PickResult result;
     const GeoPoint p = lastPaint.ScreenToMap(clientX, clientY);
-    const int64_t k = LabelBoxUnit(store.zoom);
+    const int64_t k = LabelBoxUnit(view.zoom);
 
-    if (store.zoom >= 4 && store.showIcaoCodes == 1)
-        result.icao = PickAirport(store, p, k);
+    if (view.zoom >= 4 && view.showIcaoCodes == 1)
+        result.icao = PickAirport(database, p, k);
 
-    if (store.zoom >= 8 && store.showFixNames == 1) {
-        result.fixHits = PickFixes(store, p, k);
+    if (view.zoom >= 8 && view.showFixNames == 1) {
+        result.fixHits = PickFixes(database, plan, p, k);
         services.RequestRedraw();
     }
 
-    SheetLink* sheet = store.selectSheet;
     if (!result.icao.empty() && sheet && sheet->WindowExists()) {
         switch (sheet->ActivePageIndex()) {
         case SheetLink::kDeparturePage:
-            store.departureIcao = result.icao;
+            plan.departureIcao = result.icao;
             sheet->FindAirportOnPage(SheetLink::kDeparturePage, result.icao);
             break;
         case SheetLink::kArrivalPage:
-            store.arrivalIcao = result.icao;
+            plan.arrivalIcao = result.icao;
             sheet->FindAirportOnPage(SheetLink::kArrivalPage, result.icao);
             break;
         default:

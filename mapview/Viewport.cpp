@@ -184,9 +184,9 @@ bool UnProject(double winX, double winY, double winZ, const Matrix4& modelView, 
     return true;
 }
 
-Viewport Viewport::FromStore(const NavigationStore& store)
+Viewport Viewport::FromState(const MapViewState& view)
 {
-    return Make(store.clientWidth, store.clientHeight, store.zoom, store.panX, store.panY);
+    return Make(view.clientWidth, view.clientHeight, view.zoom, view.panX, view.panY);
 }
 
 Viewport Viewport::Make(int32_t width, int32_t height, int32_t zoom, int32_t panX, int32_t panY)
@@ -240,56 +240,56 @@ std::optional<MapRect> Viewport::LabelCullRect() const
     return MapRect{centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight};
 }
 
-void OnSize(NavigationStore& store, int32_t cx, int32_t cy)
+void OnSize(MapViewState& view, int32_t cx, int32_t cy)
 {
-    store.clientWidth = cx;
-    store.clientHeight = cy;
+    view.clientWidth = cx;
+    view.clientHeight = cy;
 }
 
-void ZoomIn(NavigationStore& store)
+void ZoomIn(MapViewState& view)
 {
-    const int64_t zoom = static_cast<int64_t>(store.zoom) * 2;
-    store.zoom = zoom > kMaxZoom ? kMaxZoom : static_cast<int32_t>(zoom);
+    const int64_t zoom = static_cast<int64_t>(view.zoom) * 2;
+    view.zoom = zoom > kMaxZoom ? kMaxZoom : static_cast<int32_t>(zoom);
 }
 
-void ZoomOut(NavigationStore& store)
+void ZoomOut(MapViewState& view)
 {
-    const int32_t zoom = store.zoom / 2;
-    store.zoom = zoom < 2 ? kMinZoom : zoom;
+    const int32_t zoom = view.zoom / 2;
+    view.zoom = zoom < 2 ? kMinZoom : zoom;
 }
 
-void OnMouseWheel(NavigationStore& store, FrameworkServices& services, int delta)
+void OnMouseWheel(MapViewState& view, FrameworkServices& services, int delta)
 {
     if (delta > 0)
-        ZoomIn(store);
+        ZoomIn(view);
     else if (delta < 0)
-        ZoomOut(store);
+        ZoomOut(view);
     else
         return;
     services.RequestRedraw();
 }
 
-void OnRightButtonDown(NavigationStore& store, int32_t x, int32_t y)
+void OnRightButtonDown(MapViewState& view, int32_t x, int32_t y)
 {
-    store.dragAnchorX = x;
-    store.dragAnchorY = y;
+    view.dragAnchorX = x;
+    view.dragAnchorY = y;
 }
 
-void OnMouseMove(NavigationStore& store, FrameworkServices& services, const ScreenMapper& lastPaint, int32_t x,
+void OnMouseMove(MapViewState& view, FrameworkServices& services, const ScreenMapper& lastPaint, int32_t x,
                  int32_t y, bool rightButtonHeld)
 {
     if (rightButtonHeld) {
-        const GeoPoint a = lastPaint.ScreenToMap(store.dragAnchorX, store.dragAnchorY);
+        const GeoPoint a = lastPaint.ScreenToMap(view.dragAnchorX, view.dragAnchorY);
         const GeoPoint b = lastPaint.ScreenToMap(x, y);
-        store.dragAnchorX = x;
-        store.dragAnchorY = y;
+        view.dragAnchorX = x;
+        view.dragAnchorY = y;
         // Repeated drags at zoom 1 could carry the pan past the int32
         // range; it stops at the range instead of overflowing.
-        store.panX = SaturatingAdd(store.panX, static_cast<int64_t>(b.x) - a.x);
-        store.panY = SaturatingAdd(store.panY, static_cast<int64_t>(b.y) - a.y);
+        view.panX = SaturatingAdd(view.panX, static_cast<int64_t>(b.x) - a.x);
+        view.panY = SaturatingAdd(view.panY, static_cast<int64_t>(b.y) - a.y);
         services.RequestRedraw();
     }
-    const StatusTexts texts = FormatStatusTexts(lastPaint.ScreenToMap(x, y), store.zoom);
+    const StatusTexts texts = FormatStatusTexts(lastPaint.ScreenToMap(x, y), view.zoom);
     services.SetStatusPane(1, texts.latitude);
     services.SetStatusPane(2, texts.longitude);
     services.SetStatusPane(3, texts.zoom);

@@ -84,7 +84,7 @@ public:
 class Viewport final : public ScreenMapper {
 public:
     Viewport() = default;  // no paint yet: no area
-    static Viewport FromStore(const NavigationStore& store);
+    static Viewport FromState(const MapViewState& view);
     static Viewport Make(int32_t width, int32_t height, int32_t zoom, int32_t panX, int32_t panY);
 
     bool HasArea() const { return projection_.has_value(); }
@@ -119,17 +119,17 @@ private:
 
 // Map view events. Each one that changes what the map shows asks for a
 // redraw; the window framework's own processing follows in the caller.
-void OnSize(NavigationStore& store, int32_t cx, int32_t cy);
+void OnSize(MapViewState& view, int32_t cx, int32_t cy);
 // Doubling up to 8,192 and halving down to 1.
-void ZoomIn(NavigationStore& store);
-void ZoomOut(NavigationStore& store);
-void OnMouseWheel(NavigationStore& store, FrameworkServices& services, int delta);
-void OnRightButtonDown(NavigationStore& store, int32_t x, int32_t y);
+void ZoomIn(MapViewState& view);
+void ZoomOut(MapViewState& view);
+void OnMouseWheel(MapViewState& view, FrameworkServices& services, int delta);
+void OnRightButtonDown(MapViewState& view, int32_t x, int32_t y);
 // Pans while the right button is held (the map follows the mouse), then
 // shows latitude, longitude and zoom in status panes 1 to 3. lastPaint
 // answers ScreenToMap with the matrices of the last paint, also after the
 // pan has just changed.
-void OnMouseMove(NavigationStore& store, FrameworkServices& services, const ScreenMapper& lastPaint, int32_t x,
+void OnMouseMove(MapViewState& view, FrameworkServices& services, const ScreenMapper& lastPaint, int32_t x,
                  int32_t y, bool rightButtonHeld);
 
 // The three status texts in the legacy code page, numbers formatted in the

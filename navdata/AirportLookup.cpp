@@ -20,13 +20,14 @@ int32_t CopyPoints(std::array<GeoPoint, N>& target, const std::vector<GeoPoint>&
 
 }  // namespace
 
-void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide side, FrameworkServices& services)
+void LookUpAirport(const NavigationDatabase& database, PlanPaths& plan, const std::string& icao, AirportSide side,
+                   FrameworkServices& services)
 {
     // Every lookup reads the runway file again; the ends of one code need
     // not be consecutive. Without the file the airport simply has no ends.
     std::vector<RunwayEnd> ends;
     ends.reserve(kMaxRunwayEnds);
-    if (auto reader = TextReader::Open(JoinPath(store.navDataPath, "wpNavAPT.txt"))) {
+    if (auto reader = TextReader::Open(JoinPath(database.navDataPath, "wpNavAPT.txt"))) {
         RunwayRecord record;
         while (ends.size() < kMaxRunwayEnds && ReadRunwayRecord(*reader, record))
             if (record.icao == icao)
@@ -34,8 +35,8 @@ void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide 
     }
 
     for (std::size_t i = 0; i < ends.size(); ++i)
-        store.runwayEndLabels[i] = ends[i].label;
-    store.runwayEndLabelCount = static_cast<int32_t>(ends.size());
+        plan.runwayEndLabels[i] = ends[i].label;
+    plan.runwayEndLabelCount = static_cast<int32_t>(ends.size());
 
     const RunwayGeometry geometry = ComputeRunwayGeometry(ends);
     std::vector<GeoPoint> outlinePoints;
@@ -47,14 +48,14 @@ void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide 
 
     switch (side) {
     case AirportSide::Departure:
-        store.departureOutlineCount = CopyPoints(store.departureOutlines, outlinePoints);
-        store.departureIlsCount = CopyPoints(store.departureIls, ilsPoints);
-        store.departureGeometryShown = 1;
+        plan.departureOutlineCount = CopyPoints(plan.departureOutlines, outlinePoints);
+        plan.departureIlsCount = CopyPoints(plan.departureIls, ilsPoints);
+        plan.departureGeometryShown = 1;
         break;
     case AirportSide::Arrival:
-        store.arrivalOutlineCount = CopyPoints(store.arrivalOutlines, outlinePoints);
-        store.arrivalIlsCount = CopyPoints(store.arrivalIls, ilsPoints);
-        store.arrivalGeometryShown = 1;
+        plan.arrivalOutlineCount = CopyPoints(plan.arrivalOutlines, outlinePoints);
+        plan.arrivalIlsCount = CopyPoints(plan.arrivalIls, ilsPoints);
+        plan.arrivalGeometryShown = 1;
         break;
     }
     services.RequestRedraw();

@@ -15,7 +15,7 @@ enum class AirportSide { Departure = 0, Arrival = 1 };
 // then asks for a redraw. At most 20 ends are taken. A code without ends,
 // or a missing runway file, leaves that side with counts 0 and its shown
 // flag at 1.
-void LookUpAirport(NavigationStore& store, const std::string& icao, AirportSide side,
+void LookUpAirport(const NavigationDatabase& database, PlanPaths& plan, const std::string& icao, AirportSide side,
                    FrameworkServices& services);
 
 }  // namespace corvane

@@ -144,46 +144,46 @@ void ForEachRecordLine(TextReader& reader, Take take)
     }
 }
 
-void LoadCoastline(NavigationStore& store, TextReader& reader)
+void LoadCoastline(NavigationDatabase& database, TextReader& reader)
 {
     std::size_t count = 0;
     ForEachRecordLine(reader, [&](std::string_view line) {
-        if (ParseCoastlineLine(line, store.coastlinePoints[count], store.coastlinePens[count]))
+        if (ParseCoastlineLine(line, database.coastlinePoints[count], database.coastlinePens[count]))
             ++count;
-        return count < NavigationStore::kCoastlineCapacity;
+        return count < NavigationDatabase::kCoastlineCapacity;
     });
 }
 
-void LoadAirports(NavigationStore& store, TextReader& reader)
+void LoadAirports(NavigationDatabase& database, TextReader& reader)
 {
     std::size_t count = 0;
     ForEachRecordLine(reader, [&](std::string_view line) {
-        if (ParseAirportLine(line, store.airportIcaos[count], store.airportPositions[count]))
+        if (ParseAirportLine(line, database.airportIcaos[count], database.airportPositions[count]))
             ++count;
-        return count < NavigationStore::kAirportCapacity;
+        return count < NavigationDatabase::kAirportCapacity;
     });
 }
 
-void LoadAirways(NavigationStore& store, TextReader& reader)
+void LoadAirways(NavigationDatabase& database, TextReader& reader)
 {
     std::size_t count = 0;
     AirwayRecord record;
     ForEachRecordLine(reader, [&](std::string_view line) {
         if (ParseAirwayLine(line, record)) {
-            store.airwayNames[count] = std::move(record.airway);
-            store.airwaySequence[count] = record.sequence;
-            store.airwayFixNames[count] = std::move(record.fix);
-            store.airwayFixPositions[count] = record.position;
+            database.airwayNames[count] = std::move(record.airway);
+            database.airwaySequence[count] = record.sequence;
+            database.airwayFixNames[count] = std::move(record.fix);
+            database.airwayFixPositions[count] = record.position;
             ++count;
         }
-        return count < NavigationStore::kAirwayCapacity;
+        return count < NavigationDatabase::kAirwayCapacity;
     });
 }
 
 // The navaid file is fixed-width. Each record is taken from its own line by
 // column, so a short line, an over-long one or a long comment cannot shift
 // the records after it.
-void LoadNavaids(NavigationStore& store, TextReader& reader)
+void LoadNavaids(NavigationDatabase& database, TextReader& reader)
 {
     std::size_t vorCount = 0;
     std::size_t ndbCount = 0;
@@ -197,8 +197,8 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
         const bool isNdb = type == "NDB ";
         if (!isVor && !isNdb)
             continue;
-        if ((isVor && vorCount >= NavigationStore::kVorCapacity) ||
-            (isNdb && ndbCount >= NavigationStore::kNdbCapacity))
+        if ((isVor && vorCount >= NavigationDatabase::kVorCapacity) ||
+            (isNdb && ndbCount >= NavigationDatabase::kNdbCapacity))
             continue;
 
         GeoPoint position;
@@ -209,14 +209,14 @@ void LoadNavaids(NavigationStore& store, TextReader& reader)
         const std::string_view ident = TrimSpace(FixedField(line, kNavaidIdentColumn, kNavaidIdentWidth));
         const std::string_view frequency = FixedField(line, kNavaidFrequencyColumn, kNavaidFrequencyWidth);
         if (isVor) {
-            store.vorIdents[vorCount] = ident;
-            store.vorPositions[vorCount] = position;
-            store.vorFrequencies[vorCount] = frequency;
+            database.vorIdents[vorCount] = ident;
+            database.vorPositions[vorCount] = position;
+            database.vorFrequencies[vorCount] = frequency;
             ++vorCount;
         } else {
-            store.ndbIdents[ndbCount] = ident;
-            store.ndbPositions[ndbCount] = position;
-            store.ndbFrequencies[ndbCount] = frequency;
+            database.ndbIdents[ndbCount] = ident;
+            database.ndbPositions[ndbCount] = position;
+            database.ndbFrequencies[ndbCount] = frequency;
             ++ndbCount;
         }
     }
@@ -264,16 +264,17 @@ bool ReadFixedWidthPosition(std::string_view line, std::size_t latitudeColumn, s
 
 bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
 {
-    store.zoom = 1;
-    store.panX = 0;
-    store.panY = 0;
-    store.dragAnchorX = 0;
-    store.dragAnchorY = 0;
-    store.departureOutlineCount = 0;
-    store.departureIlsCount = 0;
-    store.arrivalOutlineCount = 0;
-    store.arrivalIlsCount = 0;
+    store.view.zoom = 1;
+    store.view.panX = 0;
+    store.view.panY = 0;
+    store.view.dragAnchorX = 0;
+    store.view.dragAnchorY = 0;
+    store.plan.departureOutlineCount = 0;
+    store.plan.departureIlsCount = 0;
+    store.plan.arrivalOutlineCount = 0;
+    store.plan.arrivalIlsCount = 0;
 
+    NavigationDatabase& database = store.database;
     const std::string workingDirectory = services.WorkingDirectory();
     const std::string iniPath = JoinPath(workingDirectory, "Corvane.ini");
     std::error_code ec;
@@ -281,35 +282,35 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
         return EndWithMessage(services,
                               WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
 
-    store.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationStore::kPathCapacity);
-    store.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationStore::kPathCapacity);
+    database.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
+    database.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
 
     const std::string coastlinePath = JoinPath(workingDirectory, "worldmap.txt");
     auto coastline = TextReader::Open(coastlinePath);
     if (!coastline)
         return EndForMissingDataFile(services, WorkingDirectoryPathForMessage(coastlinePath));
-    LoadCoastline(store, *coastline);
+    LoadCoastline(database, *coastline);
 
-    const std::string airportPath = JoinPath(store.navDataPath, "airports.dat");
+    const std::string airportPath = JoinPath(database.navDataPath, "airports.dat");
     auto airports = TextReader::Open(airportPath);
     if (!airports)
         return EndForMissingDataFile(services, airportPath);
-    LoadAirports(store, *airports);
+    LoadAirports(database, *airports);
 
-    const std::string airwayPath = JoinPath(store.navDataPath, "wpNavRTE.txt");
+    const std::string airwayPath = JoinPath(database.navDataPath, "wpNavRTE.txt");
     auto airways = TextReader::Open(airwayPath);
     if (!airways)
         return EndForMissingDataFile(services, airwayPath);
-    LoadAirways(store, *airways);
+    LoadAirways(database, *airways);
 
-    const std::string navaidPath = JoinPath(store.navDataPath, "wpNavAID.txt");
+    const std::string navaidPath = JoinPath(database.navDataPath, "wpNavAID.txt");
     auto navaids = TextReader::Open(navaidPath);
     if (!navaids)
         return EndForMissingDataFile(services, navaidPath);
-    LoadNavaids(store, *navaids);
+    LoadNavaids(database, *navaids);
 
-    const std::string identification = ReadAiracIdentification(store.navDataPath, kIdentificationBuffer);
-    LoadOrRebuildRunwayCache(store, workingDirectory, identification, services);
+    const std::string identification = ReadAiracIdentification(database.navDataPath, kIdentificationBuffer);
+    LoadOrRebuildRunwayCache(database, store.plan, workingDirectory, identification, services);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-std::size_t PathLength(const NavigationStore::Path& path)
+std::size_t PathLength(const PlanPaths::Path& path)
 {
     std::size_t n = 0;
     while (n < path.size() && path[n].x != 0)

@@ -7,35 +7,25 @@
 #include <vector>
 
 #include "GeoPoint.h"
-#include "SheetLink.h"
 
 namespace corvane {
 
-// Every table the map shows and the flight plan is built from. Plain data
-// with fixed capacities, allocated once with the map view and never
-// resized (only the queried-airway lists grow). Texts are the bytes read
-// from the data files (legacy code page CP949), never converted.
+// The navigation database: every table read from the data files at start-up
+// (and the runway cache built from them). Written only while loading; the
+// map and the plan read it. Texts are the bytes read from the data files
+// (legacy code page CP949), never converted.
 //
 // Most tables have no count: readers walk them to capacity, and entries
-// never written are empty texts at (0, 0). Lists of names end at "end",
-// lists of points at the first point whose x is 0.
-struct NavigationStore {
+// never written are empty texts at (0, 0).
+struct NavigationDatabase {
     static constexpr std::size_t kPathCapacity = 255;  // bytes incl. NUL
     static constexpr std::size_t kCoastlineCapacity = 237'317;
     static constexpr std::size_t kAirwayCapacity = 99'000;
     static constexpr std::size_t kAirportCapacity = 15'000;
-    static constexpr std::size_t kRunwayEndLabelCapacity = 20;
-    static constexpr std::size_t kAirportOutlinePoints = 40;  // 10 outlines
-    static constexpr std::size_t kAirportIlsPoints = 60;      // 20 triangles
-    static constexpr std::size_t kTerminalFixCapacity = 500;
-    static constexpr std::size_t kPathPoints = 30;
-    static constexpr std::size_t kRouteCapacity = 500;
     static constexpr std::size_t kCachedOutlineCapacity = 17'500;
     static constexpr std::size_t kCachedIlsCapacity = 5'333;
     static constexpr std::size_t kNdbCapacity = 8'000;
     static constexpr std::size_t kVorCapacity = 4'000;
-
-    using Path = std::array<GeoPoint, kPathPoints>;
 
     // Folders named by Corvane.ini; at most 254 bytes each.
     std::string navDataPath;
@@ -53,6 +43,35 @@ struct NavigationStore {
 
     std::array<GeoPoint, kAirportCapacity> airportPositions{};
     std::array<std::string, kAirportCapacity> airportIcaos;
+
+    // Runway geometry of all airports, byte images of the cache file blocks.
+    // A record whose first x is 0 ends each block.
+    std::array<RunwayOutline, kCachedOutlineCapacity> cachedOutlines{};
+    std::array<IlsTriangle, kCachedIlsCapacity> cachedIlsTriangles{};
+
+    std::array<GeoPoint, kNdbCapacity> ndbPositions{};
+    std::array<GeoPoint, kVorCapacity> vorPositions{};
+    std::array<std::string, kNdbCapacity> ndbFrequencies;  // 6 bytes as read
+    std::array<std::string, kVorCapacity> vorFrequencies;
+    std::array<std::string, kNdbCapacity> ndbIdents;  // white space trimmed
+    std::array<std::string, kVorCapacity> vorIdents;
+};
+
+// What the plan puts on the map: the two airports' runway geometry and the
+// working tables their look-ups leave behind, the six procedure paths, the
+// expanded route and the queried airway, each with the flag that shows it.
+// The pages and the map's airway query write it; drawing and the writers
+// read it. Lists of names end at "end", lists of points at the first point
+// whose x is 0.
+struct PlanPaths {
+    static constexpr std::size_t kRunwayEndLabelCapacity = 20;
+    static constexpr std::size_t kAirportOutlinePoints = 40;  // 10 outlines
+    static constexpr std::size_t kAirportIlsPoints = 60;      // 20 triangles
+    static constexpr std::size_t kTerminalFixCapacity = 500;
+    static constexpr std::size_t kPathPoints = 30;
+    static constexpr std::size_t kRouteCapacity = 500;
+
+    using Path = std::array<GeoPoint, kPathPoints>;
 
     // Runway ends of the airport processed last: "%s%s %d , %d"
     // (number, letter, x, y). The leg translation reads them back.
@@ -95,15 +114,6 @@ struct NavigationStore {
     std::vector<std::string> queryFixNames;
     std::vector<GeoPoint> queryFixPositions;
 
-    // Viewport.
-    int32_t zoom = 1;  // power of two, 1 to 8,192
-    int32_t clientWidth = 0;
-    int32_t clientHeight = 0;
-    int32_t dragAnchorX = 0;
-    int32_t dragAnchorY = 0;
-    int32_t panX = 0;  // the map centre is at (-panX, -panY)
-    int32_t panY = 0;
-
     std::string departureIcao;
     std::string arrivalIcao;
 
@@ -115,36 +125,41 @@ struct NavigationStore {
     int32_t showApproachTransitionPath = 0;
     int32_t showStarTransitionPath = 0;
     int32_t showRoute = 0;
+    int32_t showQueriedAirway = 0;
+};
+
+// Where the map looks and which of its layers the pilot has switched on.
+struct MapViewState {
+    int32_t zoom = 1;  // power of two, 1 to 8,192
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    int32_t dragAnchorX = 0;
+    int32_t dragAnchorY = 0;
+    int32_t panX = 0;  // the map centre is at (-panX, -panY)
+    int32_t panY = 0;
+
+    // Flags count as on when equal to 1.
     int32_t showFixNames = 1;
     int32_t showAirways = 1;
-    int32_t showQueriedAirway = 0;
     int32_t showIcaoCodes = 1;
     int32_t showGrid = 1;
     int32_t showRunways = 1;
     int32_t showVorFrequencies = 0;
     int32_t showNdbFrequencies = 0;
+};
 
-    // The modeless selection sheet, null while none exists. Owned by the
-    // desktop layer's map view; the core only talks to it through the link.
-    SheetLink* selectSheet = nullptr;
-
-    // Runway geometry of all airports, byte images of the cache file blocks.
-    // A record whose first x is 0 ends each block.
-    std::array<RunwayOutline, kCachedOutlineCapacity> cachedOutlines{};
-    std::array<IlsTriangle, kCachedIlsCapacity> cachedIlsTriangles{};
-
-    std::array<GeoPoint, kNdbCapacity> ndbPositions{};
-    std::array<GeoPoint, kVorCapacity> vorPositions{};
-    std::array<std::string, kNdbCapacity> ndbFrequencies;  // 6 bytes as read
-    std::array<std::string, kVorCapacity> vorFrequencies;
-    std::array<std::string, kNdbCapacity> ndbIdents;  // white space trimmed
-    std::array<std::string, kVorCapacity> vorIdents;
+// The three parts in the one block that the map view allocates once and
+// never resizes (only the queried-airway lists grow).
+struct NavigationStore {
+    NavigationDatabase database;
+    PlanPaths plan;
+    MapViewState view;
 };
 
 // Toggle as the layer commands do: 1 becomes 0, anything else becomes 1.
 inline void ToggleFlag(int32_t& flag) { flag = (flag == 1) ? 0 : 1; }
 
 // Number of points of a path: up to the first point whose x is 0.
-std::size_t PathLength(const NavigationStore::Path& path);
+std::size_t PathLength(const PlanPaths::Path& path);
 
 }  // namespace corvane

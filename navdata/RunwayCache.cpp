@@ -42,10 +42,10 @@ constexpr double kIlsHalfWidth = 4'000.0;
 
 // Corvane.dat layout.
 constexpr std::size_t kOutlineBlockOffset = kIdentificationBytes;                                // 50
-constexpr std::size_t kOutlineBlockBytes = NavigationStore::kCachedOutlineCapacity * 32;          // 560,000
+constexpr std::size_t kOutlineBlockBytes = NavigationDatabase::kCachedOutlineCapacity * 32;          // 560,000
 constexpr std::size_t kIlsBlockOffset = kOutlineBlockOffset + kOutlineBlockBytes;                // 560,050
 constexpr std::size_t kIlsBlockBytes = 128'000;  // 5,333 triangles of 24 bytes, then 8 zero bytes
-static_assert(NavigationStore::kCachedIlsCapacity * 24 + 8 == kIlsBlockBytes);
+static_assert(NavigationDatabase::kCachedIlsCapacity * 24 + 8 == kIlsBlockBytes);
 static_assert(kIlsBlockOffset + kIlsBlockBytes == kCacheFileSize);
 
 bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
@@ -187,17 +187,17 @@ GeoPoint GetPoint(const std::string& bytes, std::size_t& offset)
     return p;
 }
 
-std::string EncodeCache(const std::string& identification, const NavigationStore& store)
+std::string EncodeCache(const std::string& identification, const NavigationDatabase& database)
 {
     std::string bytes(kCacheFileSize, '\0');
     const std::size_t identLength = std::min(identification.size(), kIdentificationBytes - 1);
     std::copy_n(identification.begin(), identLength, bytes.begin());
     std::size_t offset = kOutlineBlockOffset;
-    for (const RunwayOutline& outline : store.cachedOutlines)
+    for (const RunwayOutline& outline : database.cachedOutlines)
         for (const GeoPoint& corner : outline.corners)
             PutPoint(bytes, offset, corner);
     offset = kIlsBlockOffset;
-    for (const IlsTriangle& triangle : store.cachedIlsTriangles) {
+    for (const IlsTriangle& triangle : database.cachedIlsTriangles) {
         PutPoint(bytes, offset, triangle.apex);
         PutPoint(bytes, offset, triangle.base1);
         PutPoint(bytes, offset, triangle.base2);
@@ -205,14 +205,14 @@ std::string EncodeCache(const std::string& identification, const NavigationStore
     return bytes;
 }
 
-void DecodeCache(const std::string& bytes, NavigationStore& store)
+void DecodeCache(const std::string& bytes, NavigationDatabase& database)
 {
     std::size_t offset = kOutlineBlockOffset;
-    for (RunwayOutline& outline : store.cachedOutlines)
+    for (RunwayOutline& outline : database.cachedOutlines)
         for (GeoPoint& corner : outline.corners)
             corner = GetPoint(bytes, offset);
     offset = kIlsBlockOffset;
-    for (IlsTriangle& triangle : store.cachedIlsTriangles) {
+    for (IlsTriangle& triangle : database.cachedIlsTriangles) {
         triangle.apex = GetPoint(bytes, offset);
         triangle.base1 = GetPoint(bytes, offset);
         triangle.base2 = GetPoint(bytes, offset);
@@ -260,12 +260,12 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
 // Rebuilds both blocks from wpNavAPT.txt and writes Corvane.dat. Without a
 // runway file the blocks stay empty and no cache is written, so a later
 // start with the file in place builds it.
-void BuildRunwayCache(NavigationStore& store, const std::string& workingDirectory)
+void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::string& workingDirectory)
 {
-    store.cachedOutlines.fill(RunwayOutline{});
-    store.cachedIlsTriangles.fill(IlsTriangle{});
+    database.cachedOutlines.fill(RunwayOutline{});
+    database.cachedIlsTriangles.fill(IlsTriangle{});
 
-    auto reader = TextReader::Open(JoinPath(store.navDataPath, "wpNavAPT.txt"));
+    auto reader = TextReader::Open(JoinPath(database.navDataPath, "wpNavAPT.txt"));
     if (!reader)
         return;
 
@@ -278,15 +278,15 @@ void BuildRunwayCache(NavigationStore& store, const std::string& workingDirector
 
     const auto processGroup = [&] {
         for (std::size_t i = 0; i < group.size(); ++i)
-            store.runwayEndLabels[i] = group[i].label;
-        store.runwayEndLabelCount = static_cast<int32_t>(group.size());
+            plan.runwayEndLabels[i] = group[i].label;
+        plan.runwayEndLabelCount = static_cast<int32_t>(group.size());
         const RunwayGeometry geometry = ComputeRunwayGeometry(group);
         for (const RunwayOutline& outline : geometry.outlines)
-            if (outlineCount < store.cachedOutlines.size())
-                store.cachedOutlines[outlineCount++] = outline;
+            if (outlineCount < database.cachedOutlines.size())
+                database.cachedOutlines[outlineCount++] = outline;
         for (const IlsTriangle& triangle : geometry.ilsTriangles)
-            if (triangleCount < store.cachedIlsTriangles.size())
-                store.cachedIlsTriangles[triangleCount++] = triangle;
+            if (triangleCount < database.cachedIlsTriangles.size())
+                database.cachedIlsTriangles[triangleCount++] = triangle;
         group.clear();
     };
 
@@ -304,9 +304,9 @@ void BuildRunwayCache(NavigationStore& store, const std::string& workingDirector
     if (inGroup)
         processGroup();
 
-    const std::string identification = ReadAiracIdentification(store.navDataPath, kIdentificationBytes);
+    const std::string identification = ReadAiracIdentification(database.navDataPath, kIdentificationBytes);
     // A cache that cannot be written is built again at the next start.
-    ReplaceFile(JoinPath(workingDirectory, "Corvane.dat"), EncodeCache(identification, store));
+    ReplaceFile(JoinPath(workingDirectory, "Corvane.dat"), EncodeCache(identification, database));
 }
 
 }  // namespace
@@ -360,14 +360,14 @@ RunwayGeometry ComputeRunwayGeometry(std::span<const RunwayEnd> ends)
     return geometry;
 }
 
-void LoadOrRebuildRunwayCache(NavigationStore& store, const std::string& workingDirectory,
+void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::string& workingDirectory,
                               const std::string& identification, FrameworkServices& services)
 {
     const std::string path = JoinPath(workingDirectory, "Corvane.dat");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         services.ShowMessage(Utf8ToCp949(ui::kCacheMissing));
-        BuildRunwayCache(store, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory);
         return;
     }
     std::string bytes(kCacheFileSize, '\0');
@@ -382,15 +382,15 @@ void LoadOrRebuildRunwayCache(NavigationStore& store, const std::string& working
     current = current.substr(0, std::min(current.find('\0'), kIdentificationBytes - 1));
     if (stored != current) {
         services.ShowMessage(Utf8ToCp949(ui::kCacheOutdated));
-        BuildRunwayCache(store, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory);
         return;
     }
     // A file cut short is damaged, not a cache with fewer runways.
     if (got < kCacheFileSize) {
-        BuildRunwayCache(store, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory);
         return;
     }
-    DecodeCache(bytes, store);
+    DecodeCache(bytes, database);
 }
 
 }  // namespace corvane

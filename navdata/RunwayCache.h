@@ -54,7 +54,9 @@ RunwayGeometry ComputeRunwayGeometry(std::span<const RunwayEnd> ends);
 // Loads Corvane.dat from the working directory into the cache blocks, or
 // rebuilds it from wpNavAPT.txt when it is missing, holds another
 // identification (both with their message) or is cut short (silently).
-void LoadOrRebuildRunwayCache(NavigationStore& store, const std::string& workingDirectory,
+// Building it leaves the labels of the last airport in plan, as every
+// airport processed writes them there.
+void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::string& workingDirectory,
                               const std::string& identification, FrameworkServices& services);
 
 }  // namespace corvane

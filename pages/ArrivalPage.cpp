@@ -21,13 +21,12 @@ void ArrivalPage::Activate() { icaoText = ctx_.doc.destinationId; }
 
 bool ArrivalPage::FindAirport()
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
-    view.approachPath = {};
-    view.starPath = {};
-    view.approachTransitionPath = {};
-    view.starTransitionPath = {};
+    ctx_.plan.approachPath = {};
+    ctx_.plan.starPath = {};
+    ctx_.plan.approachTransitionPath = {};
+    ctx_.plan.starTransitionPath = {};
     doc.approachLegs = {};
     doc.approachTransitionLegs = {};
     doc.starLegs = {};
@@ -37,21 +36,21 @@ bool ArrivalPage::FindAirport()
     doc.destinationId = icaoText;
     approachList.Clear();  // the other three lists keep their entries
 
-    const auto index = FindAirportIndex(view, icaoText);
+    const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
         ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
         return false;
     }
 
-    const GeoPoint p = view.airportPositions[*index];
+    const GeoPoint p = ctx_.database.airportPositions[*index];
     doc.destinationPoint = p;
-    view.panX = -p.x;
-    view.panY = -p.y;
-    view.zoom = 64;
-    view.arrivalIcao = icaoText;
+    ctx_.view.panX = -p.x;
+    ctx_.view.panY = -p.y;
+    ctx_.view.zoom = 64;
+    ctx_.plan.arrivalIcao = icaoText;
 
-    LookUpAirport(view, icaoText, AirportSide::Arrival, ctx_.services);
-    procedures->LoadProcedureFile(icaoText, view, ctx_.services);
+    LookUpAirport(ctx_.database, ctx_.plan, icaoText, AirportSide::Arrival, ctx_.services);
+    procedures->LoadProcedureFile(icaoText, ctx_.database, ctx_.plan, ctx_.services);
 
     doc.destinationName = procedures->airportTitle.empty() ? icaoText : procedures->airportTitle;
     // An approach without runway stays in the list as an empty line, so
@@ -60,7 +59,7 @@ bool ArrivalPage::FindAirport()
     for (std::size_t k = 0; k < approaches; ++k)
         approachList.Add(std::string(EntryWord(procedures->approachNames[k], 0)));
 
-    CopyTerminalFixes(*procedures, view);
+    CopyTerminalFixes(*procedures, ctx_.plan);
     return true;
 }
 
@@ -72,7 +71,7 @@ void ArrivalPage::ListTransitions(const std::string& procedure, PageList& list) 
             list.Add(std::string(EntryWord(procedures->transitionNames[t], 1)));
 }
 
-void ArrivalPage::CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, NavigationStore::Path& path,
+void ArrivalPage::CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, PlanPaths::Path& path,
                                          ProcedureStore::LegLines& legs) const
 {
     path = {};
@@ -105,7 +104,6 @@ void ArrivalPage::ListStars(const std::string* lastFix)
 
 void ArrivalPage::SelectApproach(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     approachList.Select(position);
@@ -126,26 +124,25 @@ void ArrivalPage::SelectApproach(std::size_t position)
     ListTransitions(approachText, approachTransitionList);
     ListStars(nullptr);
 
-    view.approachPath = {};
+    ctx_.plan.approachPath = {};
     doc.approachLegs = {};
     for (std::size_t a = 0; a < ProcedureStore::kApproachCapacity; ++a) {
         if (EntryWord(procedures->approachNames[a], 0) != approachText)
             continue;
-        CopyProcedurePoints(procedures->approachPoints[a], procedures->approachLegLines[a], view.approachPath,
+        CopyProcedurePoints(procedures->approachPoints[a], procedures->approachLegLines[a], ctx_.plan.approachPath,
                             doc.approachLegs);
         break;
     }
 
-    view.showApproachPath = 1;
-    view.showStarPath = 0;
-    view.showApproachTransitionPath = 0;
-    view.showStarTransitionPath = 0;
+    ctx_.plan.showApproachPath = 1;
+    ctx_.plan.showStarPath = 0;
+    ctx_.plan.showApproachTransitionPath = 0;
+    ctx_.plan.showStarTransitionPath = 0;
     ctx_.services.RequestRedraw();
 }
 
 void ArrivalPage::SelectApproachTransition(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     approachTransitionList.Select(position);
@@ -163,17 +160,16 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
     ListStars(&transition);
 
     // The first approach point joins the transition to the approach.
-    CopyTransitionThenJoin(fullName, view.approachPath[0], view.approachTransitionPath, doc.approachTransitionLegs);
+    CopyTransitionThenJoin(fullName, ctx_.plan.approachPath[0], ctx_.plan.approachTransitionPath, doc.approachTransitionLegs);
 
-    view.showStarPath = 0;
-    view.showStarTransitionPath = 0;
-    view.showApproachTransitionPath = 1;
+    ctx_.plan.showStarPath = 0;
+    ctx_.plan.showStarTransitionPath = 0;
+    ctx_.plan.showApproachTransitionPath = 1;
     ctx_.services.RequestRedraw();
 }
 
 void ArrivalPage::SelectStar(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     starList.Select(position);
@@ -186,22 +182,21 @@ void ArrivalPage::SelectStar(std::size_t position)
     starTransitionList.Clear();
     ListTransitions(starText, starTransitionList);
 
-    view.starPath = {};
+    ctx_.plan.starPath = {};
     for (std::size_t s = 0; s < ProcedureStore::kStarCapacity; ++s) {
         if (EntryWord(procedures->starNames[s], 0) != starText)
             continue;
-        CopyProcedurePoints(procedures->starPoints[s], procedures->starLegLines[s], view.starPath, doc.starLegs);
+        CopyProcedurePoints(procedures->starPoints[s], procedures->starLegLines[s], ctx_.plan.starPath, doc.starLegs);
         break;
     }
 
-    view.showStarTransitionPath = 0;
-    view.showStarPath = 1;
+    ctx_.plan.showStarTransitionPath = 0;
+    ctx_.plan.showStarPath = 1;
     ctx_.services.RequestRedraw();
 }
 
 void ArrivalPage::SelectStarTransition(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     starTransitionList.Select(position);
@@ -212,9 +207,9 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
     const std::string fullName = starText + " " + *text;
 
     // The first STAR point joins the transition to the STAR.
-    CopyTransitionThenJoin(fullName, view.starPath[0], view.starTransitionPath, doc.starTransitionLegs);
+    CopyTransitionThenJoin(fullName, ctx_.plan.starPath[0], ctx_.plan.starTransitionPath, doc.starTransitionLegs);
 
-    view.showStarTransitionPath = 1;
+    ctx_.plan.showStarTransitionPath = 1;
     ctx_.services.RequestRedraw();
 }
 

@@ -52,7 +52,7 @@ private:
     // the legs, and puts the joining point after its points (not after a
     // transition of 30 points). The joining point gets no leg text, and
     // legs past the copied points keep older texts.
-    void CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, NavigationStore::Path& path,
+    void CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, PlanPaths::Path& path,
                                 ProcedureStore::LegLines& legs) const;
 
     PageContext ctx_;

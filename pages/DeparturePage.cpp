@@ -17,11 +17,10 @@ void DeparturePage::Activate() { icaoText = ctx_.doc.departureId; }
 
 bool DeparturePage::FindAirport()
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
-    view.sidPath = {};
-    view.sidTransitionPath = {};
+    ctx_.plan.sidPath = {};
+    ctx_.plan.sidTransitionPath = {};
     doc.sidLegs = {};
     doc.sidTransitionLegs = {};
 
@@ -29,23 +28,23 @@ bool DeparturePage::FindAirport()
     doc.departureId = icaoText;
     runwayList.Clear();  // the SID and transition lists keep their entries
 
-    const auto index = FindAirportIndex(view, icaoText);
+    const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
         ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
         return false;
     }
 
-    const GeoPoint p = view.airportPositions[*index];
+    const GeoPoint p = ctx_.database.airportPositions[*index];
     doc.departurePoint = p;
-    view.panX = -p.x;
-    view.panY = -p.y;
-    view.zoom = 64;
-    view.departureIcao = icaoText;
+    ctx_.view.panX = -p.x;
+    ctx_.view.panY = -p.y;
+    ctx_.view.zoom = 64;
+    ctx_.plan.departureIcao = icaoText;
 
     // The lookup writes the runway-end labels the leg translation of the
     // procedure file reads, so it has to come first.
-    LookUpAirport(view, icaoText, AirportSide::Departure, ctx_.services);
-    procedures->LoadProcedureFile(icaoText, view, ctx_.services);
+    LookUpAirport(ctx_.database, ctx_.plan, icaoText, AirportSide::Departure, ctx_.services);
+    procedures->LoadProcedureFile(icaoText, ctx_.database, ctx_.plan, ctx_.services);
 
     const std::size_t runways = ListedEntryCount(procedures->runwayNames, ProcedureStore::kRunwayCapacity);
     doc.departurePosition = runways > 0 ? procedures->runwayNames[0] : std::string();
@@ -53,7 +52,7 @@ bool DeparturePage::FindAirport()
     for (std::size_t b = 0; b < runways; ++b)
         runwayList.Add(procedures->runwayNames[b]);
 
-    CopyTerminalFixes(*procedures, view);
+    CopyTerminalFixes(*procedures, ctx_.plan);
     return true;
 }
 
@@ -89,7 +88,6 @@ void DeparturePage::SelectRunway(std::size_t position)
 
 void DeparturePage::SelectSid(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     sidList.Select(position);
@@ -105,7 +103,7 @@ void DeparturePage::SelectSid(std::size_t position)
         if (EntryWord(name, 0) == selectedSidText)
             transitionList.Add(std::string(EntryWord(name, 1)));
 
-    view.sidPath = {};
+    ctx_.plan.sidPath = {};
     doc.sidLegs = {};
     // With no runway selected (the SID list outlives a new search) or a
     // name the block no longer holds there is no entry: nothing is copied.
@@ -114,19 +112,18 @@ void DeparturePage::SelectSid(std::size_t position)
         for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e) {
             if (procedures->sidNames[e] != selectedSidText)
                 continue;
-            CopyProcedurePoints(procedures->sidPoints[e], procedures->sidLegLines[e], view.sidPath, doc.sidLegs);
+            CopyProcedurePoints(procedures->sidPoints[e], procedures->sidLegLines[e], ctx_.plan.sidPath, doc.sidLegs);
             break;
         }
     }
 
-    view.showSidPath = 1;
-    view.showSidTransitionPath = 0;
+    ctx_.plan.showSidPath = 1;
+    ctx_.plan.showSidTransitionPath = 0;
     ctx_.services.RequestRedraw();
 }
 
 void DeparturePage::SelectTransition(std::size_t position)
 {
-    NavigationStore& view = ctx_.view;
     CCorvaneDoc& doc = ctx_.doc;
 
     transitionList.Select(position);
@@ -136,19 +133,19 @@ void DeparturePage::SelectTransition(std::size_t position)
     doc.sidTransitionName = *text;
     const std::string fullName = selectedSidText + " " + *text;
 
-    view.sidTransitionPath = {};
+    ctx_.plan.sidTransitionPath = {};
     doc.sidTransitionLegs = {};
     if (const auto t = FindTransition(*procedures, fullName)) {
         // The last SID point joins the transition to the SID; without a SID
         // on the map slot 0 stays (0, 0) and the transition is not drawn.
-        const std::size_t k = PathLength(view.sidPath);
+        const std::size_t k = PathLength(ctx_.plan.sidPath);
         if (k > 0 && k < kProcedurePoints)
-            view.sidTransitionPath[0] = view.sidPath[k - 1];
+            ctx_.plan.sidTransitionPath[0] = ctx_.plan.sidPath[k - 1];
         CopyProcedurePoints(procedures->transitionPoints[*t], procedures->transitionLegLines[*t],
-                            view.sidTransitionPath, doc.sidTransitionLegs, 1);
+                            ctx_.plan.sidTransitionPath, doc.sidTransitionLegs, 1);
     }
 
-    view.showSidTransitionPath = 1;
+    ctx_.plan.showSidTransitionPath = 1;
     ctx_.services.RequestRedraw();
 }
 

@@ -7,8 +7,6 @@
 namespace corvane {
 namespace {
 
-using Store = NavigationStore;
-
 std::vector<std::string> Tokenise(const std::string& text, std::size_t& ignored)
 {
     std::vector<std::string> tokens;
@@ -33,49 +31,49 @@ std::vector<std::string> Tokenise(const std::string& text, std::size_t& ignored)
 // First and last record of the run of records that holds record r: the
 // records of one airway are consecutive and start with sequence 1, so the
 // run ends before a record of another name or a new sequence 1.
-std::size_t RunFirst(const Store& view, std::size_t r)
+std::size_t RunFirst(const NavigationDatabase& database, std::size_t r)
 {
     std::size_t first = r;
-    while (first > 0 && view.airwaySequence[first] != 1 &&
-           view.airwayNames[first - 1] == view.airwayNames[r])
+    while (first > 0 && database.airwaySequence[first] != 1 &&
+           database.airwayNames[first - 1] == database.airwayNames[r])
         --first;
     return first;
 }
 
-std::size_t RunLast(const Store& view, std::size_t r)
+std::size_t RunLast(const NavigationDatabase& database, std::size_t r)
 {
     std::size_t last = r;
-    while (last + 1 < Store::kAirwayCapacity && view.airwayNames[last + 1] == view.airwayNames[r] &&
-           view.airwaySequence[last + 1] != 1)
+    while (last + 1 < NavigationDatabase::kAirwayCapacity && database.airwayNames[last + 1] == database.airwayNames[r] &&
+           database.airwaySequence[last + 1] != 1)
         ++last;
     return last;
 }
 
 }  // namespace
 
-void ClassifyRoutePoint(NavigationStore& view, std::size_t i)
+void ClassifyRoutePoint(const NavigationDatabase& database, PlanPaths& plan, std::size_t i)
 {
-    if (i >= Store::kRouteCapacity)
+    if (i >= PlanPaths::kRouteCapacity)
         return;
-    std::string& kind = view.routeKinds[i];
-    std::string& frequency = view.routeFrequencies[i];
+    std::string& kind = plan.routeKinds[i];
+    std::string& frequency = plan.routeFrequencies[i];
     kind.clear();
     frequency.clear();
-    const std::string& name = view.routeFixNames[i];
+    const std::string& name = plan.routeFixNames[i];
     // Same ident within the same 0.01-degree band of longitude; latitude is
     // not compared. Integer division truncates toward zero on both sides.
-    const int32_t band = view.routePositions[i].x / 10'000;
-    for (std::size_t k = 0; k < Store::kVorCapacity; ++k) {
-        if (view.vorIdents[k] == name && view.vorPositions[k].x / 10'000 == band) {
+    const int32_t band = plan.routePositions[i].x / 10'000;
+    for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k) {
+        if (database.vorIdents[k] == name && database.vorPositions[k].x / 10'000 == band) {
             kind = "VOR";
-            frequency = view.vorFrequencies[k];
+            frequency = database.vorFrequencies[k];
         }
     }
     if (kind.empty()) {
-        for (std::size_t k = 0; k < Store::kNdbCapacity; ++k) {
-            if (view.ndbIdents[k] == name && view.ndbPositions[k].x / 10'000 == band) {
+        for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k) {
+            if (database.ndbIdents[k] == name && database.ndbPositions[k].x / 10'000 == band) {
                 kind = "NDB";
-                frequency = view.ndbFrequencies[k];
+                frequency = database.ndbFrequencies[k];
             }
         }
     }
@@ -83,13 +81,13 @@ void ClassifyRoutePoint(NavigationStore& view, std::size_t i)
         kind = "Intersection";
 }
 
-RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
+RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& plan, std::string& routeText)
 {
     RouteExpansionResult result;
     UpperCaseAscii(routeText);
     const std::vector<std::string> tokens = Tokenise(routeText, result.tokensIgnored);
 
-    for (auto& p : view.routePositions)
+    for (auto& p : plan.routePositions)
         p = GeoPoint{};
 
     const std::size_t n = tokens.size();
@@ -103,10 +101,10 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
         const std::string& exitFix = token(j + 2);
 
         std::size_t r = 0;
-        while (r < Store::kAirwayCapacity &&
-               !(view.airwayFixNames[r] == entryFix && view.airwayNames[r] == airway))
+        while (r < NavigationDatabase::kAirwayCapacity &&
+               !(database.airwayFixNames[r] == entryFix && database.airwayNames[r] == airway))
             ++r;
-        if (r == Store::kAirwayCapacity) {
+        if (r == NavigationDatabase::kAirwayCapacity) {
             // The last step of a text with an odd number of tokens has no
             // airway and is no segment the pilot typed.
             if (j + 1 < n)
@@ -120,11 +118,11 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
         // entry fix itself); an exit fix on another run of the same name
         // (the designator reused in another region) has no say, or it would
         // send the walk away from an exit fix that lies ahead.
-        const std::size_t first = RunFirst(view, r);
-        const std::size_t last = RunLast(view, r);
+        const std::size_t first = RunFirst(database, r);
+        const std::size_t last = RunLast(database, r);
         bool exitSeenFirst = false;
         for (std::size_t v = first; v <= r && !exitSeenFirst; ++v)
-            exitSeenFirst = view.airwayFixNames[v] == exitFix;
+            exitSeenFirst = database.airwayFixNames[v] == exitFix;
         std::vector<std::size_t> visits;
         if (!exitSeenFirst) {
             const std::size_t s = c > 0 ? r + 1 : r;
@@ -141,16 +139,16 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
         }
 
         for (const std::size_t v : visits) {
-            if (c >= Store::kRouteCapacity) {
+            if (c >= PlanPaths::kRouteCapacity) {
                 ++result.pointsDropped;
             } else {
-                view.routePositions[c] = view.airwayFixPositions[v];
-                view.routeFixNames[c] = view.airwayFixNames[v];
-                view.routeAirways[c] = view.airwayNames[v];
-                ClassifyRoutePoint(view, c);
+                plan.routePositions[c] = database.airwayFixPositions[v];
+                plan.routeFixNames[c] = database.airwayFixNames[v];
+                plan.routeAirways[c] = database.airwayNames[v];
+                ClassifyRoutePoint(database, plan, c);
                 ++c;
             }
-            if (view.airwayFixNames[v] == exitFix)
+            if (database.airwayFixNames[v] == exitFix)
                 break;
         }
     }
@@ -163,23 +161,24 @@ RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText)
     return result;
 }
 
-void LookUpAirway(NavigationStore& view, const std::string& airwayName, FrameworkServices& services)
+void LookUpAirway(const NavigationDatabase& database, PlanPaths& plan, const std::string& airwayName,
+                  FrameworkServices& services)
 {
-    view.queryAirwayNames.clear();
-    view.queryFixNames.clear();
-    view.queryFixPositions.clear();
+    plan.queryAirwayNames.clear();
+    plan.queryFixNames.clear();
+    plan.queryFixPositions.clear();
     bool matched = false;
-    for (std::size_t r = 0; r < Store::kAirwayCapacity; ++r) {
-        if (view.airwayNames[r] == airwayName) {
+    for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r) {
+        if (database.airwayNames[r] == airwayName) {
             matched = true;
-            view.queryAirwayNames.push_back(view.airwayNames[r]);
-            view.queryFixNames.push_back(view.airwayFixNames[r]);
-            view.queryFixPositions.push_back(view.airwayFixPositions[r]);
+            plan.queryAirwayNames.push_back(database.airwayNames[r]);
+            plan.queryFixNames.push_back(database.airwayFixNames[r]);
+            plan.queryFixPositions.push_back(database.airwayFixPositions[r]);
         } else if (matched) {
             break;
         }
     }
-    view.showQueriedAirway = 1;
+    plan.showQueriedAirway = 1;
     services.RequestRedraw();
 }
 

@@ -32,15 +32,16 @@ struct RouteExpansionResult {
 // frequency). routeText is upper-cased in place (a-z only). Every position
 // of the 500 route slots is cleared first, so the route ends at the first
 // point whose x is 0.
-RouteExpansionResult ExpandRoute(NavigationStore& view, std::string& routeText);
+RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& plan, std::string& routeText);
 
 // Sets kind ("VOR", "NDB" or "Intersection") and frequency text of route
 // point i: a navaid matches by ident and by the same 0.01-degree band of
 // longitude; the last matching VOR wins, NDBs are tried only without one.
-void ClassifyRoutePoint(NavigationStore& view, std::size_t i);
+void ClassifyRoutePoint(const NavigationDatabase& database, PlanPaths& plan, std::size_t i);
 
 // Replaces the queried airway with the first run of records of that airway
 // name, shows it and asks for a redraw.
-void LookUpAirway(NavigationStore& view, const std::string& airwayName, FrameworkServices& services);
+void LookUpAirway(const NavigationDatabase& database, PlanPaths& plan, const std::string& airwayName,
+                  FrameworkServices& services);
 
 }  // namespace corvane

@@ -53,17 +53,17 @@ void RoutePage::Activate()
 {
     routeText = ctx_.doc.routeText;
     airwayList.Clear();
-    const NavigationStore& view = ctx_.view;
-    for (std::size_t r = 0; r < NavigationStore::kAirwayCapacity; ++r)
-        if (view.airwaySequence[r] == 1)
-            airwayList.Add(view.airwayNames[r]);
+    const NavigationDatabase& database = ctx_.database;
+    for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r)
+        if (database.airwaySequence[r] == 1)
+            airwayList.Add(database.airwayNames[r]);
 }
 
 void RoutePage::Confirm()
 {
-    lastExpansion = ExpandRoute(ctx_.view, routeText);
+    lastExpansion = ExpandRoute(ctx_.database, ctx_.plan, routeText);
     ctx_.doc.routeText = lastExpansion.normalisedText;
-    ctx_.view.showRoute = 1;
+    ctx_.plan.showRoute = 1;
     ctx_.services.RequestRedraw();
 }
 
@@ -112,7 +112,7 @@ void RoutePage::StoreCruiseAltitude() { ctx_.doc.cruiseAltitude = cruiseAltitude
 
 void RoutePage::ClearQueriedAirway()
 {
-    ctx_.view.showQueriedAirway = 0;
+    ctx_.plan.showQueriedAirway = 0;
     ctx_.services.RequestRedraw();
 }
 
@@ -120,7 +120,7 @@ void RoutePage::SelectAirway(std::size_t position)
 {
     airwayList.Select(position);
     if (const auto name = airwayList.SelectedText())
-        LookUpAirway(ctx_.view, *name, ctx_.services);
+        LookUpAirway(ctx_.database, ctx_.plan, *name, ctx_.services);
 }
 
 }  // namespace corvane

@@ -2,27 +2,27 @@
 
 namespace corvane {
 
-std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const std::string& icao)
+std::optional<std::size_t> FindAirportIndex(const NavigationDatabase& database, const std::string& icao)
 {
     if (icao.empty())
         return std::nullopt;
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity; ++i)
-        if (view.airportIcaos[i] == icao)
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i)
+        if (database.airportIcaos[i] == icao)
             return i;
     return std::nullopt;
 }
 
-void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view)
+void CopyTerminalFixes(const ProcedureStore& procedures, PlanPaths& plan)
 {
-    static_assert(ProcedureStore::kFixCapacity == NavigationStore::kTerminalFixCapacity);
-    for (std::size_t k = 0; k < NavigationStore::kTerminalFixCapacity; ++k) {
+    static_assert(ProcedureStore::kFixCapacity == PlanPaths::kTerminalFixCapacity);
+    for (std::size_t k = 0; k < PlanPaths::kTerminalFixCapacity; ++k) {
         if (procedures.fixPositions[k].x == 0) {
-            view.terminalFixNames[k] = "end";
-            view.terminalFixPositions[k] = GeoPoint{};
+            plan.terminalFixNames[k] = "end";
+            plan.terminalFixPositions[k] = GeoPoint{};
             return;
         }
-        view.terminalFixNames[k] = procedures.fixNames[k];
-        view.terminalFixPositions[k] = procedures.fixPositions[k];
+        plan.terminalFixNames[k] = procedures.fixNames[k];
+        plan.terminalFixPositions[k] = procedures.fixPositions[k];
     }
 }
 
@@ -35,7 +35,7 @@ std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, cons
 }
 
 std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
-                                NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs, std::size_t first)
+                                PlanPaths::Path& path, ProcedureStore::LegLines& pathLegs, std::size_t first)
 {
     std::size_t j = 0;
     for (; first + j < kProcedurePoints && points[j].x != 0; ++j) {

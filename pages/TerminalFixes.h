@@ -11,11 +11,11 @@ namespace corvane {
 
 // Index of the first of all 15,000 airport entries whose code equals icao;
 // an empty code matches nothing.
-std::optional<std::size_t> FindAirportIndex(const NavigationStore& view, const std::string& icao);
+std::optional<std::size_t> FindAirportIndex(const NavigationDatabase& database, const std::string& icao);
 
 // Copies the procedure file's fixes to the map's terminal fix labels, up to
 // the first fix at x 0, where "end" is written.
-void CopyTerminalFixes(const ProcedureStore& procedures, NavigationStore& view);
+void CopyTerminalFixes(const ProcedureStore& procedures, PlanPaths& plan);
 
 // Index of the first transition entry (of all 300) named exactly
 // "<procedure> <transition>".
@@ -25,7 +25,7 @@ std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, cons
 // document's legs from slot `first` on, up to the procedure's first point
 // at x 0 and never past slot 29. Gives the slot after the last one copied.
 std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
-                                NavigationStore::Path& path, ProcedureStore::LegLines& pathLegs,
+                                PlanPaths::Path& path, ProcedureStore::LegLines& pathLegs,
                                 std::size_t first = 0);
 
 }  // namespace corvane

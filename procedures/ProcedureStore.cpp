@@ -411,8 +411,8 @@ void ClearPoints(Table& table)
 
 }  // namespace
 
-void ProcedureStore::LoadProcedureFile(const std::string& icao, const NavigationStore& nav,
-                                       FrameworkServices& services)
+void ProcedureStore::LoadProcedureFile(const std::string& icao, const NavigationDatabase& database,
+                                       const PlanPaths& plan, FrameworkServices& services)
 {
     ClearPoints(sidPoints);
     ClearPoints(transitionPoints);
@@ -420,7 +420,7 @@ void ProcedureStore::LoadProcedureFile(const std::string& icao, const Navigation
     ClearPoints(approachPoints);
     fixPositions.fill(GeoPoint{});
 
-    auto reader = TextReader::Open(JoinPath(nav.sidStarsPath, icao + ".txt"));
+    auto reader = TextReader::Open(JoinPath(database.sidStarsPath, icao + ".txt"));
     if (!reader) {
         starNames[0] = "end";
         approachNames[0] = "end";
@@ -448,7 +448,7 @@ void ProcedureStore::LoadProcedureFile(const std::string& icao, const Navigation
     airportTitle = std::string(TrimSpace(title));
     std::erase(airportTitle, ')');
 
-    ProcedureFileLoader loader(*this, CurrentRunwayEndLabels(nav));
+    ProcedureFileLoader loader(*this, CurrentRunwayEndLabels(plan));
     std::string line;
     while (reader->GetLine(line, kLineRead + 1))
         loader.Line(line);

@@ -83,10 +83,10 @@ public:
     std::array<LegLines, kApproachCapacity> approachLegLines;
     std::string airportTitle;
 
-    // Reads "<sidStarsPath>/<icao>.txt". The runway-end labels of the same
-    // airport must already be in nav (the airport lookup writes them); the
-    // missing-file message goes through services.
-    void LoadProcedureFile(const std::string& icao, const NavigationStore& nav,
+    // Reads "<sidStarsPath>/<icao>.txt" of the database. The runway-end
+    // labels of the same airport must already be in plan (the airport lookup
+    // writes them); the missing-file message goes through services.
+    void LoadProcedureFile(const std::string& icao, const NavigationDatabase& database, const PlanPaths& plan,
                            FrameworkServices& services);
 
     // Enters sidName into the block of every runway that the tokens name
@@ -111,14 +111,14 @@ public:
 };
 
 // Labels of the airport looked up last, as the leg translation reads them.
-inline std::span<const std::string> CurrentRunwayEndLabels(const NavigationStore& nav)
+inline std::span<const std::string> CurrentRunwayEndLabels(const PlanPaths& plan)
 {
-    const int32_t count = nav.runwayEndLabelCount;
+    const int32_t count = plan.runwayEndLabelCount;
     const std::size_t n = count <= 0 ? 0
-                          : static_cast<std::size_t>(count) > nav.runwayEndLabels.size()
-                              ? nav.runwayEndLabels.size()
+                          : static_cast<std::size_t>(count) > plan.runwayEndLabels.size()
+                              ? plan.runwayEndLabels.size()
                               : static_cast<std::size_t>(count);
-    return std::span<const std::string>(nav.runwayEndLabels.data(), n);
+    return std::span<const std::string>(plan.runwayEndLabels.data(), n);
 }
 
 }  // namespace corvane

@@ -29,7 +29,7 @@ CCorvaneView::~CCorvaneView()
 {
     // The selection sheet is a child window whose pages act on the store:
     // it goes before the store does.
-    delete store_->selectSheet;
+    delete selectSheet_;
     // The fonts' display lists belong to this view's context.
     if (context() != nullptr) {
         // The base class destroys the context after the painter is gone:
@@ -68,7 +68,7 @@ void CCorvaneView::initializeGL()
 
 void CCorvaneView::resizeGL(int w, int h)
 {
-    OnSize(*store_, w, h);
+    OnSize(store_->view, w, h);
 }
 
 void CCorvaneView::paintGL()
@@ -76,21 +76,21 @@ void CCorvaneView::paintGL()
     painter_.BeginFrame();
     const NavigationStore& store = *store_;
     const std::optional<Projection> projection =
-        doc_ != nullptr ? ComputeProjection(store.clientWidth, store.clientHeight, store.zoom) : std::nullopt;
+        doc_ != nullptr ? ComputeProjection(store.view.clientWidth, store.view.clientHeight, store.view.zoom) : std::nullopt;
     if (!projection) {
         // Nothing to project into; leave a black area rather than stale pixels.
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
     const double ratio = devicePixelRatioF();
-    glViewport(0, 0, static_cast<GLsizei>(std::lround(store.clientWidth * ratio)),
-               static_cast<GLsizei>(std::lround(store.clientHeight * ratio)));
+    glViewport(0, 0, static_cast<GLsizei>(std::lround(store.view.clientWidth * ratio)),
+               static_cast<GLsizei>(std::lround(store.view.clientHeight * ratio)));
     LoadMapProjection(*projection);
 
     std::optional<MapRect> labelAnchors;
     if (!painter_.ImmediateMode())
-        labelAnchors = Viewport::FromStore(store).LabelCullRect();
-    DrawMap(store, *doc_, painter_, labelAnchors);
+        labelAnchors = Viewport::FromState(store.view).LabelCullRect();
+    DrawMap(SceneOf(store, *doc_), painter_, labelAnchors);
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
     glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());
@@ -102,18 +102,18 @@ void CCorvaneView::paintGL()
 GeoPoint CCorvaneView::ScreenToMap(int32_t px, int32_t py) const
 {
     if (!painted_)
-        return Viewport::FromStore(*store_).ScreenToMap(px, py);
+        return Viewport::FromState(store_->view).ScreenToMap(px, py);
     GLdouble x = 0, y = 0, z = 0;
     const GLint viewport[4] = {lastViewport_[0], lastViewport_[1], lastViewport_[2], lastViewport_[3]};
     if (gluUnProject(px * lastPixelRatio_, viewport[3] - py * lastPixelRatio_, 0.5, lastModelView_.data(),
                      lastProjection_.data(), viewport, &x, &y, &z) != GL_TRUE)
-        return Viewport::FromStore(*store_).ScreenToMap(px, py);
+        return Viewport::FromState(store_->view).ScreenToMap(px, py);
     return GeoPoint{SaturateToInt32(x), SaturateToInt32(y)};
 }
 
 void CCorvaneView::wheelEvent(QWheelEvent* event)
 {
-    OnMouseWheel(*store_, services_, event->angleDelta().y());
+    OnMouseWheel(store_->view, services_, event->angleDelta().y());
     event->accept();
 }
 
@@ -121,16 +121,16 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton)
-        OnRightButtonDown(*store_, at.x(), at.y());
+        OnRightButtonDown(store_->view, at.x(), at.y());
     else if (event->button() == Qt::LeftButton)
-        PickAtPoint(*store_, services_, *this, at.x(), at.y());
+        PickAtPoint(store_->database, store_->plan, store_->view, selectSheet_, services_, *this, at.x(), at.y());
     QOpenGLWidget::mousePressEvent(event);
 }
 
 void CCorvaneView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    OnMouseMove(*store_, services_, *this, at.x(), at.y(), (event->buttons() & Qt::RightButton) != 0);
+    OnMouseMove(store_->view, services_, *this, at.x(), at.y(), (event->buttons() & Qt::RightButton) != 0);
     QOpenGLWidget::mouseMoveEvent(event);
 }
 

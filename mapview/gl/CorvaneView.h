@@ -11,6 +11,7 @@
 #include "mapview/gl/GlMapPainter.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavigationStore.h"
+#include "navdata/SheetLink.h"
 
 namespace corvane {
 
@@ -48,6 +49,11 @@ public:
     GlMapPainter& Painter() { return painter_; }
 
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
+    // The modeless selection sheet, null while none exists. The sheet puts
+    // itself here when it opens and takes itself out when it closes; the map
+    // hands clicked airport codes to it.
+    SheetLink*& SelectSheetSlot() { return selectSheet_; }
+    SheetLink* SelectSheet() const { return selectSheet_; }
     // Command 32773.
     void OnOpenSelectSheet();
 
@@ -65,6 +71,7 @@ private:
     CCorvaneDoc* doc_ = nullptr;
     GlMapPainter painter_;
     SheetOpener sheetOpener_;
+    SheetLink* selectSheet_ = nullptr;
 
     // Matrices and viewport of the last paint, for the mouse handlers,
     // which run without a current context.

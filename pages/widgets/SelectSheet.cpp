@@ -12,15 +12,15 @@
 
 namespace corvane {
 
-CSelectSheet* CSelectSheet::Open(QWidget* mapView, PageContext context)
+CSelectSheet* CSelectSheet::Open(QWidget* mapView, SheetLink*& slot, PageContext context)
 {
-    if (auto* existing = dynamic_cast<CSelectSheet*>(context.view.selectSheet)) {
+    if (auto* existing = dynamic_cast<CSelectSheet*>(slot)) {
         existing->raise();
         existing->activateWindow();
         return existing;
     }
-    auto* sheet = new CSelectSheet(mapView, context);
-    context.view.selectSheet = sheet;
+    auto* sheet = new CSelectSheet(mapView, slot, context);
+    slot = sheet;
     // Only the place changes: the size stays and so does the stacking.
     sheet->move(kOpenX, kOpenY);
     // A newly shown window is the active one, with the keyboard.
@@ -29,8 +29,8 @@ CSelectSheet* CSelectSheet::Open(QWidget* mapView, PageContext context)
     return sheet;
 }
 
-CSelectSheet::CSelectSheet(QWidget* mapView, PageContext context)
-    : QWidget(mapView, Qt::Window), store_(context.view)
+CSelectSheet::CSelectSheet(QWidget* mapView, SheetLink*& slot, PageContext context)
+    : QWidget(mapView, Qt::Window), slot_(slot)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(UiText(ui::kSheetCaption));
@@ -60,8 +60,8 @@ CSelectSheet::CSelectSheet(QWidget* mapView, PageContext context)
 
 CSelectSheet::~CSelectSheet()
 {
-    if (store_.selectSheet == this)
-        store_.selectSheet = nullptr;
+    if (slot_ == this)
+        slot_ = nullptr;
 }
 
 bool CSelectSheet::WindowExists() const { return !closing_; }
@@ -111,8 +111,8 @@ void CSelectSheet::closeEvent(QCloseEvent* event)
     // Closing destroys the window straight away (and with it the sheet);
     // there is nothing to confirm.
     closing_ = true;
-    if (store_.selectSheet == this)
-        store_.selectSheet = nullptr;
+    if (slot_ == this)
+        slot_ = nullptr;
     event->accept();
 }
 

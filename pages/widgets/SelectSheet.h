@@ -19,7 +19,7 @@ class CSheetPage;
 // The selection sheet "공항설정창": a modeless window of three pages beside
 // the map, owned by the map view. At most one exists; it deletes itself,
 // with its pages, when it is closed, and then no longer appears in the
-// store's selectSheet. The map hands airport codes clicked on it to the
+// map view's sheet slot. The map hands airport codes clicked on it to the
 // active page through the SheetLink side.
 class CSelectSheet : public QWidget, public SheetLink {
     Q_OBJECT
@@ -29,12 +29,13 @@ public:
     static constexpr int kOpenX = 700;
     static constexpr int kOpenY = 200;
 
-    // Command 32773: focuses the sheet the store points to, or opens a new
-    // one with the map view as its parent window, page 0 active.
-    static CSelectSheet* Open(QWidget* mapView, PageContext context);
+    // Command 32773: focuses the sheet in the map view's slot, or opens a
+    // new one with the map view as its parent window, page 0 active, and
+    // puts it in the slot until it closes.
+    static CSelectSheet* Open(QWidget* mapView, SheetLink*& slot, PageContext context);
 
     // Builds the window and its three pages; Open places and shows it.
-    CSelectSheet(QWidget* mapView, PageContext context);
+    CSelectSheet(QWidget* mapView, SheetLink*& slot, PageContext context);
     ~CSelectSheet() override;
 
     bool WindowExists() const override;
@@ -55,7 +56,7 @@ private:
     CSheetPage* PageAt(int index) const;
     void OnPageChanged(int index);
 
-    NavigationStore& store_;
+    SheetLink*& slot_;
     QTabWidget* tabs_ = nullptr;
     CDepartureDlg* departure_ = nullptr;
     CApproachDlg* arrival_ = nullptr;

@@ -29,8 +29,8 @@ protected:
         shell_ = StartShell(true);
         ASSERT_TRUE(shell_->started);
         ASSERT_GT(view().width(), view().height()) << "the checks assume a landscape map";
-        ASSERT_EQ(store().clientWidth, view().width());
-        ASSERT_EQ(store().clientHeight, view().height());
+        ASSERT_EQ(store().view.clientWidth, view().width());
+        ASSERT_EQ(store().view.clientHeight, view().height());
     }
 
     CCorvaneView& view() { return shell_->view(); }
@@ -40,16 +40,16 @@ protected:
     // column W/2 + (x + panX) / s, row H/2 - (y + panY) / s.
     QPointF PixelOf(double lonDegrees, double latDegrees)
     {
-        const double s = 180'000.0 / store().zoom;
-        return QPointF(store().clientWidth / 2.0 + (lonDegrees * 1e6 + store().panX) / s,
-                       store().clientHeight / 2.0 - (latDegrees * 1e6 + store().panY) / s);
+        const double s = 180'000.0 / store().view.zoom;
+        return QPointF(store().view.clientWidth / 2.0 + (lonDegrees * 1e6 + store().view.panX) / s,
+                       store().view.clientHeight / 2.0 - (latDegrees * 1e6 + store().view.panY) / s);
     }
 
     void CentreOn(double lonDegrees, double latDegrees, int zoom)
     {
-        store().zoom = zoom;
-        store().panX = -static_cast<int32_t>(std::lround(lonDegrees * 1e6));
-        store().panY = -static_cast<int32_t>(std::lround(latDegrees * 1e6));
+        store().view.zoom = zoom;
+        store().view.panX = -static_cast<int32_t>(std::lround(lonDegrees * 1e6));
+        store().view.panY = -static_cast<int32_t>(std::lround(latDegrees * 1e6));
     }
 
     QImage Frame() { return view().grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
@@ -116,12 +116,12 @@ TEST_F(MapViewTest, LabelAnchoredJustLeftOfTheWindowIsNotDrawn)
 {
     const double s = 180'000.0 / 4;
     const double x = 126'492'889;  // RKPC
-    const QRect nearLeftEdge(0, store().clientHeight / 2 - 16, 40, 18);
+    const QRect nearLeftEdge(0, store().view.clientHeight / 2 - 16, 40, 18);
     for (const double column : {-0.5, 0.5}) {
         SCOPED_TRACE(column);
-        store().zoom = 4;
-        store().panY = -33'511'306;
-        store().panX = static_cast<int32_t>(std::lround((column - store().clientWidth / 2.0) * s - x));
+        store().view.zoom = 4;
+        store().view.panY = -33'511'306;
+        store().view.panX = static_cast<int32_t>(std::lround((column - store().view.clientWidth / 2.0) * s - x));
         const int drawn = CountColour(Frame(), nearLeftEdge, kIcaoBlue);
         if (column < 0)
             EXPECT_EQ(drawn, 0);
@@ -133,16 +133,16 @@ TEST_F(MapViewTest, LabelAnchoredJustLeftOfTheWindowIsNotDrawn)
 TEST_F(MapViewTest, RightDragMovesTheMapWithTheMouse)
 {
     Frame();  // a paint gives the matrices the drag works with
-    const QPoint from(store().clientWidth / 2, store().clientHeight / 2);
+    const QPoint from(store().view.clientWidth / 2, store().view.clientHeight / 2);
     const QPoint to = from + QPoint(40, 30);
     QTest::mousePress(&view(), Qt::RightButton, Qt::NoModifier, from);
-    EXPECT_EQ(store().dragAnchorX, from.x());
-    EXPECT_EQ(store().dragAnchorY, from.y());
+    EXPECT_EQ(store().view.dragAnchorX, from.x());
+    EXPECT_EQ(store().view.dragAnchorY, from.y());
     QTest::mouseMove(&view(), to);
     QTest::mouseRelease(&view(), Qt::RightButton, Qt::NoModifier, to);
-    EXPECT_NEAR(store().panX, 40 * 180'000, 1);
-    EXPECT_NEAR(store().panY, -30 * 180'000, 1);
-    EXPECT_EQ(store().dragAnchorX, to.x());
+    EXPECT_NEAR(store().view.panX, 40 * 180'000, 1);
+    EXPECT_NEAR(store().view.panY, -30 * 180'000, 1);
+    EXPECT_EQ(store().view.dragAnchorX, to.x());
 
     const QImage image = Frame();
     const QPointF moved = PixelOf(-25.0, 15.0);
@@ -151,20 +151,20 @@ TEST_F(MapViewTest, RightDragMovesTheMapWithTheMouse)
 
     // Moving without the button never pans.
     QTest::mouseMove(&view(), from);
-    EXPECT_NEAR(store().panX, 40 * 180'000, 1);
+    EXPECT_NEAR(store().view.panX, 40 * 180'000, 1);
 }
 
 TEST_F(MapViewTest, MouseMoveWritesLatitudeLongitudeAndZoomToTheStatusBar)
 {
-    store().zoom = 2;
-    store().panX = 1'000'000;
+    store().view.zoom = 2;
+    store().view.panX = 1'000'000;
     Frame();
     const QPoint at(17, 23);
     QTest::mouseMove(&view(), at);
     // The mapping of the last paint, computed by hand.
     const double s = 180'000.0 / 2;
-    const double lat = std::trunc((store().clientHeight / 2.0 - at.y()) * s - store().panY) / 1e6;
-    const double lon = std::trunc((at.x() - store().clientWidth / 2.0) * s - store().panX) / 1e6;
+    const double lat = std::trunc((store().view.clientHeight / 2.0 - at.y()) * s - store().view.panY) / 1e6;
+    const double lon = std::trunc((at.x() - store().view.clientWidth / 2.0) * s - store().view.panX) / 1e6;
     const GeoPoint p = view().ScreenToMap(at.x(), at.y());
     EXPECT_NEAR(p.y / 1e6, lat, 2e-6);
     EXPECT_NEAR(p.x / 1e6, lon, 2e-6);
@@ -184,15 +184,15 @@ TEST_F(MapViewTest, WheelZoomsAboutTheCentre)
         QApplication::sendEvent(&view(), &event);
     };
     wheel(120);
-    EXPECT_EQ(store().zoom, 2);
+    EXPECT_EQ(store().view.zoom, 2);
     wheel(120);
-    EXPECT_EQ(store().zoom, 4);
+    EXPECT_EQ(store().view.zoom, 4);
     wheel(0);
-    EXPECT_EQ(store().zoom, 4);
+    EXPECT_EQ(store().view.zoom, 4);
     wheel(-120);
     wheel(-120);
     wheel(-120);
-    EXPECT_EQ(store().zoom, 1);
+    EXPECT_EQ(store().view.zoom, 1);
 }
 
 TEST_F(MapViewTest, ClickOnAFixNameShowsItsAirwayInLightGreen)
@@ -201,8 +201,8 @@ TEST_F(MapViewTest, ClickOnAFixNameShowsItsAirwayInLightGreen)
     Frame();
     const QPointF olmen = PixelOf(127.0, 37.0);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, (olmen + QPointF(10, -3)).toPoint());
-    EXPECT_EQ(store().showQueriedAirway, 1);
-    EXPECT_EQ(store().queryFixNames, (std::vector<std::string>{"OLMEN", "KAKSO", "SAPRA"}));
+    EXPECT_EQ(store().plan.showQueriedAirway, 1);
+    EXPECT_EQ(store().plan.queryFixNames, (std::vector<std::string>{"OLMEN", "KAKSO", "SAPRA"}));
 
     const QPointF kakso = PixelOf(128.0, 36.0);
     const QPointF quarter = olmen + (kakso - olmen) * 0.25;
@@ -229,15 +229,15 @@ TEST_F(MapViewTest, BatchedFramesEqualTheStraightforwardOnes)
     for (const State& state : states) {
         SCOPED_TRACE(state.name);
         CentreOn(state.lon, state.lat, state.zoom);
-        store().showNdbFrequencies = store().showVorFrequencies = state.navaids ? 1 : 0;
-        store().showQueriedAirway = 0;
+        store().view.showNdbFrequencies = store().view.showVorFrequencies = state.navaids ? 1 : 0;
+        store().plan.showQueriedAirway = 0;
         if (state.query) {
-            store().queryAirwayNames = {"Y711", "Y711", "Y711", "A582", "A582"};
-            store().queryFixNames = {"OLMEN", "KAKSO", "SAPRA", "KAKSO", "MAKET"};
-            store().queryFixPositions = {{127'000'000, 37'000'000}, {128'000'000, 36'000'000},
+            store().plan.queryAirwayNames = {"Y711", "Y711", "Y711", "A582", "A582"};
+            store().plan.queryFixNames = {"OLMEN", "KAKSO", "SAPRA", "KAKSO", "MAKET"};
+            store().plan.queryFixPositions = {{127'000'000, 37'000'000}, {128'000'000, 36'000'000},
                                          {129'000'000, 35'000'000}, {128'000'000, 36'000'000},
                                          {130'000'000, 36'500'000}};
-            store().showQueriedAirway = 1;
+            store().plan.showQueriedAirway = 1;
         }
         view().Painter().SetImmediateMode(true);
         const QImage straightforward = Frame();

@@ -210,7 +210,7 @@ TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAski
     const std::size_t before = shell_->answerer->seen().size();
     testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(shell_->answerer->seen().size(), before) << "no dialog once the document has a file";
-    const std::string expected = WriteFlightPlan(shell_->app->Document(), shell_->store());
+    const std::string expected = WriteFlightPlan(shell_->app->Document(), shell_->store().database, shell_->store().plan);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(ReadFile(Here("KEEP.PLN")), expected);
 }
@@ -220,12 +220,12 @@ TEST_F(ServicesTest, FrameworkSaveAsksForANameOnceThenKeepsIt)
     shell_->answerer->Then(ChooseFile(U("first.RTE")));
     testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
-    EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store()));
+    EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store().database, shell_->store().plan));
     const std::size_t before = shell_->answerer->seen().size();
     shell_->app->Document().destinationId = "RKPC";
     testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(shell_->answerer->seen().size(), before);
-    EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store()));
+    EXPECT_EQ(ReadFile(Here("first.RTE")), WriteFlightPlan(shell_->app->Document(), shell_->store().database, shell_->store().plan));
 }
 
 TEST_F(ServicesTest, RouteSaveNeedsBothAirportsThenWritesTheChosenFormat)
@@ -242,7 +242,7 @@ TEST_F(ServicesTest, RouteSaveNeedsBothAirportsThenWritesTheChosenFormat)
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
     EXPECT_EQ(doc.exportFormat, "FSX");
     EXPECT_EQ(doc.fileExtension, "PLN");
-    EXPECT_EQ(ReadFile(Here("plan.PLN")), WriteFsxPlan(doc, shell_->store()));
+    EXPECT_EQ(ReadFile(Here("plan.PLN")), WriteFsxPlan(doc, shell_->store().database, shell_->store().plan));
     EXPECT_TRUE(shell_->app->DocumentPath().isEmpty()) << "the route save never names the document";
 }
 

@@ -39,8 +39,8 @@ TEST(ShellStartTest, DataIsLoadedAndTheCacheMessageCameBeforeAnyWindow)
 {
     auto shell = StartShell(true);
     ASSERT_TRUE(shell->started);
-    EXPECT_EQ(shell->store().airportIcaos[0], "RKSS");
-    EXPECT_EQ(shell->store().zoom, 1);
+    EXPECT_EQ(shell->store().database.airportIcaos[0], "RKSS");
+    EXPECT_EQ(shell->store().view.zoom, 1);
     ASSERT_EQ(shell->answerer->seen().size(), 1u);
     const auto& message = shell->answerer->seen()[0];
     EXPECT_EQ(message.title, U("Corvane"));
@@ -179,21 +179,21 @@ TEST(ShellFrameTest, PressingALayerButtonTwiceRestoresFlagAndCheckState)
     ASSERT_TRUE(shell->started);
     struct Layer {
         int id;
-        int32_t NavigationStore::*flag;
+        int32_t MapViewState::*flag;
         int32_t initial;
     };
     const Layer layers[] = {
-        {kCmdToggleFixNames, &NavigationStore::showFixNames, 1},
-        {kCmdToggleAirways, &NavigationStore::showAirways, 1},
-        {kCmdToggleIcaoCodes, &NavigationStore::showIcaoCodes, 1},
-        {kCmdToggleGrid, &NavigationStore::showGrid, 1},
-        {kCmdToggleRunways, &NavigationStore::showRunways, 1},
-        {kCmdToggleNdbFrequencies, &NavigationStore::showNdbFrequencies, 0},
-        {kCmdToggleVorFrequencies, &NavigationStore::showVorFrequencies, 0},
+        {kCmdToggleFixNames, &MapViewState::showFixNames, 1},
+        {kCmdToggleAirways, &MapViewState::showAirways, 1},
+        {kCmdToggleIcaoCodes, &MapViewState::showIcaoCodes, 1},
+        {kCmdToggleGrid, &MapViewState::showGrid, 1},
+        {kCmdToggleRunways, &MapViewState::showRunways, 1},
+        {kCmdToggleNdbFrequencies, &MapViewState::showNdbFrequencies, 0},
+        {kCmdToggleVorFrequencies, &MapViewState::showVorFrequencies, 0},
     };
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.id);
-        int32_t& flag = shell->store().*layer.flag;
+        int32_t& flag = shell->store().view.*layer.flag;
         EXPECT_EQ(flag, layer.initial);
         // A real click on the button.
         QWidget* button = shell->frame().ToolBar()->widgetForAction(shell->frame().Action(layer.id));
@@ -212,13 +212,13 @@ TEST(ShellFrameTest, AFlagChangedElsewhereShowsOnItsButtonWhenIdle)
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
     // Any value but 0 shows pressed; the command then makes it 1, then 0.
-    shell->store().showVorFrequencies = 2;
+    shell->store().view.showVorFrequencies = 2;
     testing::RunEventLoop(20);
     EXPECT_TRUE(shell->frame().Action(kCmdToggleVorFrequencies)->isChecked());
     shell->frame().RunCommand(kCmdToggleVorFrequencies);
-    EXPECT_EQ(shell->store().showVorFrequencies, 1);
+    EXPECT_EQ(shell->store().view.showVorFrequencies, 1);
     shell->frame().RunCommand(kCmdToggleVorFrequencies);
-    EXPECT_EQ(shell->store().showVorFrequencies, 0);
+    EXPECT_EQ(shell->store().view.showVorFrequencies, 0);
     EXPECT_FALSE(shell->frame().Action(kCmdToggleVorFrequencies)->isChecked());
 }
 
@@ -227,13 +227,13 @@ TEST(ShellFrameTest, KeysWithoutAHandlerDoNothing)
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
     const std::size_t before = shell->answerer->seen().size();
-    const int zoom = shell->store().zoom;
+    const int zoom = shell->store().view.zoom;
     testing::PressKey(&shell->frame(), Qt::Key_N, Qt::ControlModifier);
     testing::PressKey(&shell->frame(), Qt::Key_P, Qt::ControlModifier);
     testing::RunEventLoop(20);
     EXPECT_EQ(shell->answerer->seen().size(), before) << "no dialog";
     EXPECT_TRUE(shell->frame().isVisible());
-    EXPECT_EQ(shell->store().zoom, zoom);
+    EXPECT_EQ(shell->store().view.zoom, zoom);
     EXPECT_TRUE(shell->app->DocumentPath().isEmpty());
 }
 
@@ -241,13 +241,13 @@ TEST(ShellFrameTest, ClearQueriedAirwayClearsOnlyTheFlag)
 {
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
-    shell->store().queryAirwayNames = {"Y711"};
-    shell->store().queryFixNames = {"OLMEN"};
-    shell->store().queryFixPositions = {GeoPoint{127'000'000, 37'000'000}};
-    shell->store().showQueriedAirway = 1;
+    shell->store().plan.queryAirwayNames = {"Y711"};
+    shell->store().plan.queryFixNames = {"OLMEN"};
+    shell->store().plan.queryFixPositions = {GeoPoint{127'000'000, 37'000'000}};
+    shell->store().plan.showQueriedAirway = 1;
     shell->frame().RunCommand(kCmdClearQueriedAirway);
-    EXPECT_EQ(shell->store().showQueriedAirway, 0);
-    EXPECT_EQ(shell->store().queryFixNames.size(), 1u);
+    EXPECT_EQ(shell->store().plan.showQueriedAirway, 0);
+    EXPECT_EQ(shell->store().plan.queryFixNames.size(), 1u);
     EXPECT_FALSE(shell->frame().Action(kCmdClearQueriedAirway)->isCheckable());
 }
 

@@ -32,7 +32,7 @@ struct Slot {
 };
 
 // Fills a path and its leg texts from slot 0; later slots stay empty.
-inline void FillPath(NavigationStore::Path& path, CCorvaneDoc::Legs& legs, std::initializer_list<Slot> slots)
+inline void FillPath(PlanPaths::Path& path, CCorvaneDoc::Legs& legs, std::initializer_list<Slot> slots)
 {
     std::size_t i = 0;
     for (const Slot& slot : slots) {
@@ -53,10 +53,10 @@ inline void FillRoute(NavigationStore& view, std::initializer_list<RoutePoint> p
 {
     std::size_t i = 0;
     for (const RoutePoint& p : points) {
-        view.routeFixNames[i] = p.name;
-        view.routeAirways[i] = p.airway;
-        view.routeKinds[i] = p.kind;
-        view.routePositions[i] = p.position;
+        view.plan.routeFixNames[i] = p.name;
+        view.plan.routeAirways[i] = p.airway;
+        view.plan.routeKinds[i] = p.kind;
+        view.plan.routePositions[i] = p.position;
         ++i;
     }
 }
@@ -68,10 +68,10 @@ inline Plan MinimalPlan()
 {
     Plan plan;
     NavigationStore& view = *plan.view;
-    view.airportIcaos[2] = "RJAA";
-    view.airportPositions[2] = {140'390'000, 35'760'000};
-    view.airportIcaos[6] = "RKSI";
-    view.airportPositions[6] = {126'440'000, 37'460'000};
+    view.database.airportIcaos[2] = "RJAA";
+    view.database.airportPositions[2] = {140'390'000, 35'760'000};
+    view.database.airportIcaos[6] = "RKSI";
+    view.database.airportPositions[6] = {126'440'000, 37'460'000};
 
     CCorvaneDoc& doc = plan.doc;
     doc.departureId = "RKSI";
@@ -105,13 +105,13 @@ inline Plan FullPlan()
     doc.approachName = "ILS34L";
     doc.approachTransitionName = "BOSO";
 
-    FillPath(view.sidPath, doc.sidLegs,
+    FillPath(view.plan.sidPath, doc.sidLegs,
              {{{126'435'000, 37'475'000}, "RNW"},
               {{126'465'000, 37'440'000}, "15L"},
               {{126'480'000, 37'420'000}, "(600)"},
               {{126'700'000, 37'200'000}, "SI730 5000 A -1000000 -1000000"},
               {{127'000'000, 36'900'000}, "BOPTA"}});
-    FillPath(view.sidTransitionPath, doc.sidTransitionLegs,
+    FillPath(view.plan.sidTransitionPath, doc.sidTransitionLegs,
              {{{127'000'000, 36'900'000}, "BOPTA"},
               {{127'300'000, 36'600'000}, "ANSAM 8000 B -1000000 250"},
               {{127'600'000, 36'300'000}, "KARBU 11000 W 9000 -1000000"}});
@@ -120,19 +120,19 @@ inline Plan FullPlan()
                      {"PULGA", "Y711", "NDB", {128'500'000, 35'500'000}},
                      {"KAMPO", "Y722", "Intersection", {129'800'000, 34'800'000}},
                      {"MOLKA", "Y722", "VOR", {131'000'000, 34'200'000}}});
-    FillPath(view.starTransitionPath, doc.starTransitionLegs,
+    FillPath(view.plan.starTransitionPath, doc.starTransitionLegs,
              {{{131'000'000, 34'200'000}, "MOLKA"},
               {{134'000'000, 34'500'000}, "KAGIS 13000 A -1000000 -1000000"},
               {{137'000'000, 35'000'000}, "AKSEL"}});
-    FillPath(view.starPath, doc.starLegs,
+    FillPath(view.plan.starPath, doc.starLegs,
              {{{137'000'000, 35'000'000}, "AKSEL 11000 - -1000000 280"},
               {{139'000'000, 35'300'000}, "SWAMP 9000 B -1000000 250"},
               {{139'900'000, 35'400'000}, "TT506"}});
-    FillPath(view.approachTransitionPath, doc.approachTransitionLegs,
+    FillPath(view.plan.approachTransitionPath, doc.approachTransitionLegs,
              {{{139'900'000, 35'400'000}, "TT506"},
               {{140'100'000, 35'200'000}, kBosoHold},
               {{140'300'000, 35'500'000}, "CIVIC"}});
-    FillPath(view.approachPath, doc.approachLegs,
+    FillPath(view.plan.approachPath, doc.approachLegs,
              {{{140'300'000, 35'500'000}, "CIVIC 3000 A -1000000 -1000000"},
               {{140'350'000, 35'650'000}, "KUBOX 1800 - -1000000 -1000000"},
               {{140'380'000, 35'750'000}, "RNW"},

@@ -38,7 +38,7 @@ void CheckAllFormats(Plan plan, const std::string& prefix)
         plan.doc.exportFormat = c.format;
         plan.doc.fileExtension = c.extension;
         const std::string file = prefix + c.file;
-        ExpectSameText(WriteFlightPlan(plan.doc, *plan.view), Golden(file), file);
+        ExpectSameText(WriteFlightPlan(plan.doc, plan.view->database, plan.view->plan), Golden(file), file);
     }
 }
 

@@ -46,7 +46,7 @@ RouteFile Parse(const std::string& text)
     return file;
 }
 
-RouteFile Write(const Plan& plan) { return Parse(WriteRouteFile(plan.doc, *plan.view)); }
+RouteFile Write(const Plan& plan) { return Parse(WriteRouteFile(plan.doc, plan.view->database, plan.view->plan)); }
 
 // Name, via kind, via text of a record.
 std::vector<std::string> Head(const std::vector<std::string>& record)
@@ -78,7 +78,7 @@ TEST(RouteFileCount, HeaderCountsTheRecordsThatFollow)
          5},
         {"SID without transition and a route from its last point",
          [](Plan& p) {
-             FillPath(p.view->sidPath, p.doc.sidLegs,
+             FillPath(p.view->plan.sidPath, p.doc.sidLegs,
                       {{{126'435'000, 37'475'000}, "RNW"},
                        {{126'465'000, 37'440'000}, "15L"},
                        {{127'000'000, 36'900'000}, "BOPTA"}});
@@ -88,13 +88,13 @@ TEST(RouteFileCount, HeaderCountsTheRecordsThatFollow)
          4},
         {"approach without a runway slot",
          [](Plan& p) {
-             FillPath(p.view->approachPath, p.doc.approachLegs,
+             FillPath(p.view->plan.approachPath, p.doc.approachLegs,
                       {{{140'300'000, 35'500'000}, "CIVIC"}, {{140'350'000, 35'650'000}, "KUBOX"}});
          },
          3},
         {"approach with runway first",
          [](Plan& p) {
-             FillPath(p.view->approachPath, p.doc.approachLegs,
+             FillPath(p.view->plan.approachPath, p.doc.approachLegs,
                       {{{140'380'000, 35'750'000}, "RNW"}, {{140'370'000, 35'780'000}, "34L"}});
          },
          2},
@@ -117,12 +117,12 @@ TEST(RouteFileAirports, SearchEndsAfterElevenThousandEntries)
 {
     Plan plan = testing::MinimalPlan();
     NavigationStore& view = *plan.view;
-    view.airportIcaos[6].clear();
-    view.airportIcaos[11'000] = "RKSI";
-    view.airportPositions[11'000] = {126'440'000, 37'460'000};
-    view.airportIcaos[2].clear();
-    view.airportIcaos[10'999] = "RJAA";
-    view.airportPositions[10'999] = {140'390'000, 35'760'000};
+    view.database.airportIcaos[6].clear();
+    view.database.airportIcaos[11'000] = "RKSI";
+    view.database.airportPositions[11'000] = {126'440'000, 37'460'000};
+    view.database.airportIcaos[2].clear();
+    view.database.airportIcaos[10'999] = "RJAA";
+    view.database.airportPositions[10'999] = {140'390'000, 35'760'000};
 
     const RouteFile file = Write(plan);
     ASSERT_EQ(file.records.size(), 2u);
@@ -134,22 +134,22 @@ TEST(RouteFileAirports, LaterEntriesCountOnlyUntilBothAreFound)
 {
     Plan plan = testing::MinimalPlan();
     NavigationStore& view = *plan.view;
-    view.airportIcaos[2].clear();
-    view.airportIcaos[6].clear();
-    view.airportIcaos[3] = "RKSI";
-    view.airportPositions[3] = {126'000'000, 37'000'000};
-    view.airportIcaos[5] = "RKSI";
-    view.airportPositions[5] = {126'500'000, 37'500'000};
+    view.database.airportIcaos[2].clear();
+    view.database.airportIcaos[6].clear();
+    view.database.airportIcaos[3] = "RKSI";
+    view.database.airportPositions[3] = {126'000'000, 37'000'000};
+    view.database.airportIcaos[5] = "RKSI";
+    view.database.airportPositions[5] = {126'500'000, 37'500'000};
 
     // Arrival found between the two departure entries: the search stops.
-    view.airportIcaos[4] = "RJAA";
-    view.airportPositions[4] = {140'000'000, 35'000'000};
+    view.database.airportIcaos[4] = "RJAA";
+    view.database.airportPositions[4] = {140'000'000, 35'000'000};
     EXPECT_EQ(Write(plan).records[0].at(3), "1 N 37.000000 E 126.000000 30");
 
     // Arrival found after both: the second departure entry replaces the first.
-    view.airportIcaos[4].clear();
-    view.airportIcaos[7] = "RJAA";
-    view.airportPositions[7] = {140'000'000, 35'000'000};
+    view.database.airportIcaos[4].clear();
+    view.database.airportIcaos[7] = "RJAA";
+    view.database.airportPositions[7] = {140'000'000, 35'000'000};
     EXPECT_EQ(Write(plan).records[0].at(3), "1 N 37.500000 E 126.500000 30");
 }
 
@@ -174,7 +174,7 @@ TEST(RouteFileSid, LastPointWithoutTransitionLeadsToTheFirstAirway)
 {
     Plan plan = testing::MinimalPlan();
     plan.doc.sidName = "BOPTA1L";
-    FillPath(plan.view->sidPath, plan.doc.sidLegs,
+    FillPath(plan.view->plan.sidPath, plan.doc.sidLegs,
              {{{126'435'000, 37'475'000}, "RNW"},
               {{126'465'000, 37'440'000}, "15L"},
               {{126'700'000, 37'200'000}, "SI730"},
@@ -195,7 +195,7 @@ TEST(RouteFileSid, LastPointWithoutTransitionLeadsToTheFirstAirway)
 TEST(RouteFileSid, ConstraintLinesFollowFieldOne)
 {
     Plan plan = testing::MinimalPlan();
-    FillPath(plan.view->sidPath, plan.doc.sidLegs,
+    FillPath(plan.view->plan.sidPath, plan.doc.sidLegs,
              {{{126'435'000, 37'475'000}, "RNW"},
               {{126'465'000, 37'440'000}, "15L"},
               {{126'480'000, 37'420'000}, "ABC 5000"},
@@ -239,7 +239,7 @@ TEST(RouteFileEnRoute, LastPointTakesTheAirwayLeftByAnEarlierLongerRoute)
     Plan plan = testing::MinimalPlan();
     FillRoute(*plan.view, {{"AAA", "A1", "VOR", {127'000'000, 36'000'000}},
                            {"BBB", "A1", "NDB", {128'000'000, 35'000'000}}});
-    plan.view->routeAirways[2] = "OLD7";  // position cleared, airway kept
+    plan.view->plan.routeAirways[2] = "OLD7";  // position cleared, airway kept
     const RouteFile file = Write(plan);
     ASSERT_EQ(file.records.size(), 4u);
     EXPECT_EQ(Head(file.records[2]), (std::vector<std::string>{"BBB", "2", "OLD7"}));
@@ -248,11 +248,11 @@ TEST(RouteFileEnRoute, LastPointTakesTheAirwayLeftByAnEarlierLongerRoute)
 TEST(RouteFileEnRoute, FullRouteStopsAfterPoint499)
 {
     Plan plan = testing::MinimalPlan();
-    for (std::size_t i = 0; i < NavigationStore::kRouteCapacity; ++i) {
-        plan.view->routePositions[i] = {static_cast<int32_t>(100'000'000 + i), 30'000'000};
-        plan.view->routeFixNames[i] = "P" + std::to_string(i);
-        plan.view->routeAirways[i] = "A1";
-        plan.view->routeKinds[i] = "Intersection";
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity; ++i) {
+        plan.view->plan.routePositions[i] = {static_cast<int32_t>(100'000'000 + i), 30'000'000};
+        plan.view->plan.routeFixNames[i] = "P" + std::to_string(i);
+        plan.view->plan.routeAirways[i] = "A1";
+        plan.view->plan.routeKinds[i] = "Intersection";
     }
     const RouteFile file = Write(plan);
     ASSERT_EQ(file.records.size(), 502u);
@@ -264,14 +264,14 @@ TEST(RouteFileEnRoute, FullRouteStopsAfterPoint499)
 TEST(RouteFileEnRoute, StartAndEndAreFoundByLongitudeOnly)
 {
     Plan plan = testing::MinimalPlan();
-    FillPath(plan.view->sidTransitionPath, plan.doc.sidTransitionLegs,
+    FillPath(plan.view->plan.sidTransitionPath, plan.doc.sidTransitionLegs,
              {{{127'000'000, 36'900'000}, "BOPTA"}, {{127'600'000, 36'300'000}, "KARBU"}});
     // The first route point shares only its longitude with KARBU, the last
     // only its longitude with the first approach point.
     FillRoute(*plan.view, {{"XXX", "A1", "VOR", {127'600'000, 10'000'000}},
                            {"YYY", "A1", "NDB", {128'000'000, 35'000'000}},
                            {"ZZZ", "A1", "VOR", {140'300'000, 10'000'000}}});
-    FillPath(plan.view->approachPath, plan.doc.approachLegs,
+    FillPath(plan.view->plan.approachPath, plan.doc.approachLegs,
              {{{140'300'000, 35'500'000}, "CIVIC"}, {{140'380'000, 35'750'000}, "RNW"},
               {{140'370'000, 35'780'000}, "34L"}});
 
@@ -289,7 +289,7 @@ TEST(RouteFileApproach, TwoMissedApproachFixesAreBothKindTwo)
 {
     Plan plan = testing::MinimalPlan();
     plan.doc.approachName = "VOR33";
-    FillPath(plan.view->approachPath, plan.doc.approachLegs,
+    FillPath(plan.view->plan.approachPath, plan.doc.approachLegs,
              {{{140'350'000, 35'650'000}, "FAF"},
               {{140'380'000, 35'750'000}, "RNW"},
               {{140'370'000, 35'780'000}, "33"},
@@ -310,7 +310,7 @@ TEST(RouteFileApproach, WithoutRunwayNoRecordOfTheArrivalAirport)
 {
     Plan plan = testing::MinimalPlan();
     plan.doc.approachName = "VOR33";
-    FillPath(plan.view->approachPath, plan.doc.approachLegs,
+    FillPath(plan.view->plan.approachPath, plan.doc.approachLegs,
              {{{140'300'000, 35'500'000}, "CIVIC"}, {{140'350'000, 35'650'000}, "KUBOX"}});
     const RouteFile file = Write(plan);
     ASSERT_EQ(file.records.size(), 3u);
@@ -325,10 +325,10 @@ TEST(RouteFileApproach, RunwayFirstTakesItsFlagFromTheLastSplitBeforeIt)
     Plan plan = testing::MinimalPlan();
     plan.doc.starName = "AKSEL2";
     // The STAR's hold is its last written slot; the approach starts at the runway.
-    FillPath(plan.view->starPath, plan.doc.starLegs,
+    FillPath(plan.view->plan.starPath, plan.doc.starLegs,
              {{{137'000'000, 35'000'000}, "HOLDX     270 R 1 -1e+006 230 -1000000 -1000000"},
               {{139'000'000, 35'300'000}, "SWAMP"}});
-    FillPath(plan.view->approachPath, plan.doc.approachLegs,
+    FillPath(plan.view->plan.approachPath, plan.doc.approachLegs,
              {{{140'380'000, 35'750'000}, "RNW"}, {{140'370'000, 35'780'000}, "34L"}});
     for (const char* format : {"747", "737TNG"}) {
         plan.doc.exportFormat = format;
@@ -350,7 +350,7 @@ TEST(RouteFileApproach, RunwayFirstTakesItsFlagFromTheLastSplitBeforeIt)
 TEST(RouteFileApproach, HoldingBlockWithoutApproachComesFromTheLastSplit)
 {
     Plan plan = testing::MinimalPlan();
-    FillPath(plan.view->starPath, plan.doc.starLegs,
+    FillPath(plan.view->plan.starPath, plan.doc.starLegs,
              {{{137'000'000, 35'000'000}, "HOLDX     270 L -1e+006 4 230 -1000000 -1000000"},
               {{139'000'000, 35'300'000}, "SWAMP"}});
     const RouteFile file = Write(plan);
@@ -367,7 +367,7 @@ TEST(RouteFileApproach, RuleBOfTheApproachTransitionLooksAtTheApproachLegs)
 {
     const char* hold = "BOSO     090 L -1e+006 4 230 -1000000 -1000000";
     Plan plan = testing::MinimalPlan();
-    FillPath(plan.view->approachTransitionPath, plan.doc.approachTransitionLegs,
+    FillPath(plan.view->plan.approachTransitionPath, plan.doc.approachTransitionLegs,
              {{{140'100'000, 35'200'000}, hold}, {{140'150'000, 35'250'000}, "NEXT1"},
               {{140'300'000, 35'500'000}, "CIVIC"}});
     // No approach: approachLegs[1] is empty, so field 0 is the name.
@@ -389,11 +389,11 @@ TEST(RouteFileNames, EmptySidNameBeforeATransitionName)
 TEST(RouteFilePaths, ThirtyFilledSlotsStopAtTheLastSlot)
 {
     Plan plan = testing::MinimalPlan();
-    for (std::size_t i = 0; i < NavigationStore::kPathPoints; ++i) {
+    for (std::size_t i = 0; i < PlanPaths::kPathPoints; ++i) {
         const GeoPoint p{static_cast<int32_t>(100'000'000 + i), 30'000'000};
-        plan.view->sidPath[i] = p;
+        plan.view->plan.sidPath[i] = p;
         plan.doc.sidLegs[i] = "S" + std::to_string(i);
-        plan.view->approachPath[i] = p;
+        plan.view->plan.approachPath[i] = p;
         plan.doc.approachLegs[i] = "A" + std::to_string(i);
     }
     plan.doc.approachLegs[29] = "RNW";  // its other end would be slot 30

@@ -66,7 +66,7 @@ TEST(SaveRoute, MissingAirportShowsItsMessageAndNoDialog)
             plan.doc.destinationId.clear();
         testing::FakeServices services;
         services.saveAnswers.push_back(Choice{1, "/tmp/x.RTE", "RTE"});
-        SaveRoute(plan.doc, *plan.view, services);
+        SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
         EXPECT_EQ(services.messages, std::vector<std::string>{*c.message}) << c.name;
         EXPECT_TRUE(services.saveRequests.empty()) << c.name;
         EXPECT_TRUE(services.savedDocuments.empty()) << c.name;
@@ -78,7 +78,7 @@ TEST(SaveRoute, DialogGetsTheProposedNameFilterAndExtension)
 {
     Plan plan = testing::MinimalPlan();
     testing::FakeServices services;
-    SaveRoute(plan.doc, *plan.view, services);
+    SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
     ASSERT_EQ(services.saveRequests.size(), 1u);
     EXPECT_EQ(services.saveRequests[0].proposedName, "RKSIRJAA01");
     EXPECT_EQ(services.saveRequests[0].filter,
@@ -95,10 +95,10 @@ enum class Expected { Route747, Route737, Fsx, Fs9 };
 std::string Expect(Expected writer, CCorvaneDoc doc, const NavigationStore& view)
 {
     switch (writer) {
-    case Expected::Route747: doc.exportFormat = "747"; return WriteRouteFile(doc, view);
-    case Expected::Route737: doc.exportFormat = "737TNG"; return WriteRouteFile(doc, view);
-    case Expected::Fsx: return WriteFsxPlan(doc, view);
-    case Expected::Fs9: return WriteFs9Plan(doc, view);
+    case Expected::Route747: doc.exportFormat = "747"; return WriteRouteFile(doc, view.database, view.plan);
+    case Expected::Route737: doc.exportFormat = "737TNG"; return WriteRouteFile(doc, view.database, view.plan);
+    case Expected::Fsx: return WriteFsxPlan(doc, view.database, view.plan);
+    case Expected::Fs9: return WriteFs9Plan(doc, view.database, view.plan);
     }
     return {};
 }
@@ -128,7 +128,7 @@ TEST(SaveRoute, FileTypeAndExtensionChooseTheWriter)
         testing::FakeServices services;
         const std::string path = std::string("/plans/RKSIRJAA01.") + c.extension;
         services.saveAnswers.push_back(Choice{c.typeIndex, path, c.extension});
-        SaveRoute(plan.doc, *plan.view, services);
+        SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
         EXPECT_EQ(plan.doc.exportFormat, c.format) << c.name;
         EXPECT_EQ(plan.doc.fileExtension, c.extension) << c.name;
         ASSERT_EQ(services.savedDocuments.size(), 1u) << c.name;
@@ -144,11 +144,11 @@ TEST(SaveRoute, TypeOutsideTheFourKeepsTheFormat)
         plan.doc.exportFormat = "FS9";
         testing::FakeServices services;
         services.saveAnswers.push_back(Choice{typeIndex, "/plans/a.PLN", "PLN"});
-        SaveRoute(plan.doc, *plan.view, services);
+        SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
         EXPECT_EQ(plan.doc.exportFormat, "FS9") << typeIndex;
         EXPECT_EQ(plan.doc.fileExtension, "PLN") << typeIndex;
         ASSERT_EQ(services.savedDocuments.size(), 1u);
-        EXPECT_EQ(services.savedDocuments[0].second, WriteFs9Plan(plan.doc, *plan.view));
+        EXPECT_EQ(services.savedDocuments[0].second, WriteFs9Plan(plan.doc, plan.view->database, plan.view->plan));
     }
 }
 
@@ -158,8 +158,8 @@ TEST(SaveRoute, CancelKeepsTheEarlierChoice)
     testing::FakeServices services;
     services.saveAnswers.push_back(Choice{4, "/plans/a.PLN", "PLN"});
     services.saveAnswers.push_back(std::nullopt);
-    SaveRoute(plan.doc, *plan.view, services);
-    SaveRoute(plan.doc, *plan.view, services);
+    SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
+    SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
     EXPECT_EQ(services.saveRequests.size(), 2u);
     EXPECT_EQ(services.savedDocuments.size(), 1u);
     EXPECT_EQ(plan.doc.exportFormat, "FS9");
@@ -173,7 +173,7 @@ TEST(SaveRoute, FailedSaveKeepsTheNewChoice)
     testing::FakeServices services;
     services.saveSucceeds = false;
     services.saveAnswers.push_back(Choice{2, "/readonly/a.RTE", "RTE"});
-    SaveRoute(plan.doc, *plan.view, services);
+    SaveRoute(plan.doc, plan.view->database, plan.view->plan, services);
     EXPECT_EQ(plan.doc.exportFormat, "737TNG");
     EXPECT_EQ(plan.doc.fileExtension, "RTE");
     EXPECT_TRUE(services.savedDocuments.empty());
@@ -210,7 +210,7 @@ TEST(WriteFlightPlan, WriterByExtensionAndFormat)
         CCorvaneDoc doc = plan.doc;
         doc.exportFormat = c.format;
         doc.fileExtension = c.extension;
-        EXPECT_EQ(WriteFlightPlan(doc, *plan.view), Expect(c.writer, doc, *plan.view))
+        EXPECT_EQ(WriteFlightPlan(doc, plan.view->database, plan.view->plan), Expect(c.writer, doc, *plan.view))
             << c.format << " / " << c.extension;
     }
 }
@@ -221,7 +221,7 @@ TEST(WriteFlightPlan, FreshDocumentWritesA747RouteFile)
     CCorvaneDoc doc = plan.doc;
     ASSERT_EQ(doc.exportFormat, "FSX");
     ASSERT_EQ(doc.fileExtension, "");
-    EXPECT_EQ(WriteFlightPlan(doc, *plan.view), Expect(Expected::Route747, doc, *plan.view));
+    EXPECT_EQ(WriteFlightPlan(doc, plan.view->database, plan.view->plan), Expect(Expected::Route747, doc, *plan.view));
 }
 
 }  // namespace

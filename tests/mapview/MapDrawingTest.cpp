@@ -36,12 +36,12 @@ const std::string kGulim = "굴림";
 std::unique_ptr<NavigationStore> QuietStore(int32_t zoom = 1)
 {
     auto store = std::make_unique<NavigationStore>();
-    store->showFixNames = 0;
-    store->showAirways = 0;
-    store->showIcaoCodes = 0;
-    store->showGrid = 0;
-    store->showRunways = 0;
-    store->zoom = zoom;
+    store->view.showFixNames = 0;
+    store->view.showAirways = 0;
+    store->view.showIcaoCodes = 0;
+    store->view.showGrid = 0;
+    store->view.showRunways = 0;
+    store->view.zoom = zoom;
     return store;
 }
 
@@ -50,7 +50,7 @@ std::unique_ptr<RecordingPainter> Draw(const NavigationStore& store, const CCorv
 {
     auto painter = std::make_unique<RecordingPainter>();
     painter->keepLog = keepLog;
-    DrawMap(store, doc, *painter, anchors);
+    DrawMap(SceneOf(store, doc), *painter, anchors);
     return painter;
 }
 
@@ -75,8 +75,8 @@ void ExpectQuad(const Shape& shape, double left, double bottom, double right, do
 TEST(DrawMapFrameTest, ClearsSetsFacesAndPansFirstAndFlushesLast)
 {
     auto store = QuietStore();
-    store->panX = -127'000'000;
-    store->panY = 37'000'000;
+    store->view.panX = -127'000'000;
+    store->view.panY = 37'000'000;
     auto painter = Draw(*store, {}, std::nullopt, true);
     ASSERT_GE(painter->log.size(), 4u);
     EXPECT_EQ(painter->log[0], "Clear");
@@ -101,10 +101,10 @@ TEST(DrawMapFrameTest, ZoomGatesOfTheLabelledLayers)
     };
     for (const auto& [zoom, fonts] : cases) {
         auto store = std::make_unique<NavigationStore>();
-        store->zoom = zoom;
-        store->showNdbFrequencies = 1;
-        store->showVorFrequencies = 1;
-        store->departureGeometryShown = 1;
+        store->view.zoom = zoom;
+        store->view.showNdbFrequencies = 1;
+        store->view.showVorFrequencies = 1;
+        store->plan.departureGeometryShown = 1;
         auto painter = Draw(*store, {}, std::nullopt, true);
         EXPECT_EQ(painter->FontsCreated(), fonts) << "zoom " << zoom;
         // Each font dies before the next layer's font is made.
@@ -131,11 +131,11 @@ TEST(DrawMapFrameTest, TerminalFixNamesNeedZoom64AndAnAirportLookedUp)
     };
     for (const Case& c : cases) {
         auto store = QuietStore(c.zoom);
-        store->departureGeometryShown = c.departureShown;
-        store->arrivalGeometryShown = c.arrivalShown;
-        store->terminalFixNames[0] = "SEL";
-        store->terminalFixPositions[0] = {127'000'000, 37'000'000};
-        store->terminalFixNames[1] = "end";
+        store->plan.departureGeometryShown = c.departureShown;
+        store->plan.arrivalGeometryShown = c.arrivalShown;
+        store->plan.terminalFixNames[0] = "SEL";
+        store->plan.terminalFixPositions[0] = {127'000'000, 37'000'000};
+        store->plan.terminalFixNames[1] = "end";
         auto painter = Draw(*store);
         const auto labels = painter->LabelsOf(kGulim, 9);
         EXPECT_EQ(labels.size(), c.drawn ? 1u : 0u) << c.name;
@@ -145,31 +145,31 @@ TEST(DrawMapFrameTest, TerminalFixNamesNeedZoom64AndAnAirportLookedUp)
 TEST(DrawMapFrameTest, LayersComeInTheirFixedOrder)
 {
     auto store = std::make_unique<NavigationStore>();
-    store->zoom = 64;
-    store->showNdbFrequencies = 1;
-    store->showVorFrequencies = 1;
-    store->cachedOutlines[0] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
-    store->cachedIlsTriangles[0] = {{1, 1}, {2, 1}, {2, 2}};
-    store->departureGeometryShown = 1;
-    store->departureOutlineCount = 4;
-    store->departureIlsCount = 3;
-    store->arrivalGeometryShown = 1;
-    store->arrivalOutlineCount = 4;
-    store->arrivalIlsCount = 3;
-    store->sidPath[0] = {1, 1};
-    store->showSidPath = 1;
-    store->approachPath[0] = {2, 2};
-    store->showApproachPath = 1;
-    store->starPath[0] = {3, 3};
-    store->showStarPath = 1;
+    store->view.zoom = 64;
+    store->view.showNdbFrequencies = 1;
+    store->view.showVorFrequencies = 1;
+    store->database.cachedOutlines[0] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
+    store->database.cachedIlsTriangles[0] = {{1, 1}, {2, 1}, {2, 2}};
+    store->plan.departureGeometryShown = 1;
+    store->plan.departureOutlineCount = 4;
+    store->plan.departureIlsCount = 3;
+    store->plan.arrivalGeometryShown = 1;
+    store->plan.arrivalOutlineCount = 4;
+    store->plan.arrivalIlsCount = 3;
+    store->plan.sidPath[0] = {1, 1};
+    store->plan.showSidPath = 1;
+    store->plan.approachPath[0] = {2, 2};
+    store->plan.showApproachPath = 1;
+    store->plan.starPath[0] = {3, 3};
+    store->plan.showStarPath = 1;
     CCorvaneDoc doc;
     doc.approachLegs[0] = "FIX 5000 - -1000000 -1000000 270 R 1.0 -1e+006 230 -1000000 -1000000";
-    store->routePositions[0] = {5, 5};
-    store->showRoute = 1;
-    store->queryAirwayNames = {"A1"};
-    store->queryFixNames = {"FIX"};
-    store->queryFixPositions = {{6, 6}};
-    store->showQueriedAirway = 1;
+    store->plan.routePositions[0] = {5, 5};
+    store->plan.showRoute = 1;
+    store->plan.queryAirwayNames = {"A1"};
+    store->plan.queryFixNames = {"FIX"};
+    store->plan.queryFixPositions = {{6, 6}};
+    store->plan.showQueriedAirway = 1;
 
     auto painter = Draw(*store, doc, std::nullopt, true);
     std::vector<std::string> colors;
@@ -205,35 +205,35 @@ TEST(DrawMapFrameTest, DisplayFlagsGateTheirLayers)
 {
     struct Case {
         const char* name;
-        int32_t NavigationStore::*flag;
+        int32_t MapViewState::*flag;
         Rgb color;
     };
     const Case cases[] = {
-        {"airways", &NavigationStore::showAirways, kAirway},
-        {"grid", &NavigationStore::showGrid, kGrid},
-        {"runways", &NavigationStore::showRunways, kWhite},
+        {"airways", &MapViewState::showAirways, kAirway},
+        {"grid", &MapViewState::showGrid, kGrid},
+        {"runways", &MapViewState::showRunways, kWhite},
     };
     for (const Case& c : cases) {
         for (int32_t value : {0, 1, 2}) {
             auto store = QuietStore();
-            store->cachedOutlines[0] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
-            (*store).*(c.flag) = value;
+            store->database.cachedOutlines[0] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
+            store->view.*(c.flag) = value;
             auto painter = Draw(*store);
             // Only exactly 1 counts as on.
             EXPECT_EQ(!painter->ShapesOf(c.color).empty(), value == 1) << c.name << " = " << value;
         }
     }
     // Label layers at a zoom that passes their zoom gates.
-    const std::pair<const char*, int32_t NavigationStore::*> labelFlags[] = {
-        {"ICAO codes", &NavigationStore::showIcaoCodes},
-        {"fix names", &NavigationStore::showFixNames},
-        {"NDB", &NavigationStore::showNdbFrequencies},
-        {"VOR", &NavigationStore::showVorFrequencies},
+    const std::pair<const char*, int32_t MapViewState::*> labelFlags[] = {
+        {"ICAO codes", &MapViewState::showIcaoCodes},
+        {"fix names", &MapViewState::showFixNames},
+        {"NDB", &MapViewState::showNdbFrequencies},
+        {"VOR", &MapViewState::showVorFrequencies},
     };
     for (const auto& [name, flag] : labelFlags) {
         for (int32_t value : {0, 1, 2}) {
             auto store = QuietStore(8);
-            (*store).*flag = value;
+            store->view.*flag = value;
             auto painter = Draw(*store);
             EXPECT_EQ(painter->fonts.size(), value == 1 ? 1u : 0u) << name << " = " << value;
         }
@@ -245,10 +245,10 @@ TEST(DrawMapFrameTest, DisplayFlagsGateTheirLayers)
 TEST(DrawMapAirwaysTest, BreaksAtSequenceOneAndBeyondTwentyNineDegrees)
 {
     auto store = QuietStore();
-    store->showAirways = 1;
+    store->view.showAirways = 1;
     auto set = [&](std::size_t i, int32_t seq, int32_t x, int32_t y) {
-        store->airwaySequence[i] = seq;
-        store->airwayFixPositions[i] = {x, y};
+        store->database.airwaySequence[i] = seq;
+        store->database.airwayFixPositions[i] = {x, y};
     };
     set(0, 1, 10'000'000, 10'000'000);
     set(1, 2, 20'000'000, 10'000'000);
@@ -295,7 +295,7 @@ TEST(DrawMapGridTest, LineCountsAndPositionsPerZoom)
     };
     for (const Case& c : cases) {
         auto store = QuietStore(c.zoom);
-        store->showGrid = 1;
+        store->view.showGrid = 1;
         auto painter = Draw(*store);
         const auto lines = painter->ShapesOf(kGrid);
         ASSERT_EQ(lines.size(), c.meridians + c.parallels) << "zoom " << c.zoom;
@@ -323,8 +323,8 @@ TEST(DrawMapCoastlineTest, PenZeroStartsANewPiece)
         {0, {1, 1}}, {1, {2, 2}}, {7, {3, 3}}, {0, {4, 4}}, {1, {5, 5}},
     };
     for (std::size_t i = 0; i < std::size(points); ++i) {
-        store->coastlinePens[i] = points[i].first;
-        store->coastlinePoints[i] = points[i].second;
+        store->database.coastlinePens[i] = points[i].first;
+        store->database.coastlinePoints[i] = points[i].second;
     }
     auto painter = Draw(*store);
     const auto strips = painter->ShapesOf(kYellow);
@@ -340,12 +340,12 @@ TEST(DrawMapCoastlineTest, PenZeroStartsANewPiece)
 TEST(DrawMapLabelsTest, IcaoCodesAndFixNamesAtTheirPositions)
 {
     auto store = QuietStore(8);
-    store->showIcaoCodes = 1;
-    store->showFixNames = 1;
-    store->airportIcaos[3] = "RKSI";
-    store->airportPositions[3] = {126'450'517, 37'460'001};
-    store->airwayFixNames[98'999] = "SEL";
-    store->airwayFixPositions[98'999] = {127'000'000, -37'000'000};
+    store->view.showIcaoCodes = 1;
+    store->view.showFixNames = 1;
+    store->database.airportIcaos[3] = "RKSI";
+    store->database.airportPositions[3] = {126'450'517, 37'460'001};
+    store->database.airwayFixNames[98'999] = "SEL";
+    store->database.airwayFixPositions[98'999] = {127'000'000, -37'000'000};
     auto painter = Draw(*store);
 
     const auto icao = painter->LabelsOf("Arial", 14);
@@ -366,14 +366,14 @@ TEST(DrawMapLabelsTest, IcaoCodesAndFixNamesAtTheirPositions)
 TEST(DrawMapLabelsTest, NdbsUpToTheFirst7900WithLabelAndTwelveSidedSymbol)
 {
     auto store = QuietStore(8);
-    store->showNdbFrequencies = 1;
-    store->ndbPositions[0] = {127'000'000, 37'000'000};
-    store->ndbIdents[0] = "KAN";
-    store->ndbFrequencies[0] = "350.00";
-    store->ndbPositions[7'899] = {1'000'000, 2'000'000};
-    store->ndbIdents[7'899] = "LAST";
-    store->ndbPositions[7'900] = {3'000'000, 4'000'000};
-    store->ndbIdents[7'900] = "OVER";
+    store->view.showNdbFrequencies = 1;
+    store->database.ndbPositions[0] = {127'000'000, 37'000'000};
+    store->database.ndbIdents[0] = "KAN";
+    store->database.ndbFrequencies[0] = "350.00";
+    store->database.ndbPositions[7'899] = {1'000'000, 2'000'000};
+    store->database.ndbIdents[7'899] = "LAST";
+    store->database.ndbPositions[7'900] = {3'000'000, 4'000'000};
+    store->database.ndbIdents[7'900] = "OVER";
     auto painter = Draw(*store);
 
     const auto loops = painter->ShapesOf({255, 0, 0});
@@ -405,10 +405,10 @@ TEST(DrawMapLabelsTest, NdbsUpToTheFirst7900WithLabelAndTwelveSidedSymbol)
 TEST(DrawMapLabelsTest, VorsWithLabelAndHexagonAndHeight13FromZoom64)
 {
     auto store = QuietStore(64);
-    store->showVorFrequencies = 1;
-    store->vorPositions[3'999] = {-122'000'000, 47'000'000};
-    store->vorIdents[3'999] = "SEA";
-    store->vorFrequencies[3'999] = "116.80";
+    store->view.showVorFrequencies = 1;
+    store->database.vorPositions[3'999] = {-122'000'000, 47'000'000};
+    store->database.vorIdents[3'999] = "SEA";
+    store->database.vorFrequencies[3'999] = "116.80";
     auto painter = Draw(*store);
 
     const auto loops = painter->ShapesOf({160, 0, 255});
@@ -431,10 +431,10 @@ TEST(DrawMapLabelsTest, VorsWithLabelAndHexagonAndHeight13FromZoom64)
 TEST(DrawMapRunwaysTest, CachedGeometryStopsAtItsPointLimits)
 {
     auto store = QuietStore();
-    store->showRunways = 1;
-    for (auto& outline : store->cachedOutlines)
+    store->view.showRunways = 1;
+    for (auto& outline : store->database.cachedOutlines)
         outline = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
-    for (auto& triangle : store->cachedIlsTriangles)
+    for (auto& triangle : store->database.cachedIlsTriangles)
         triangle = {{3, 3}, {4, 3}, {4, 4}};
     auto painter = Draw(*store);
     const auto outlines = painter->ShapesOf(kWhite);
@@ -449,11 +449,11 @@ TEST(DrawMapRunwaysTest, CachedGeometryStopsAtItsPointLimits)
 TEST(DrawMapRunwaysTest, CachedGeometryEndsAtTheFirstRecordWithXZero)
 {
     auto store = QuietStore();
-    store->showRunways = 1;
+    store->view.showRunways = 1;
     for (std::size_t i = 0; i < 5; ++i)
-        store->cachedOutlines[i] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
-    store->cachedOutlines[3].corners[0].x = 0;
-    store->cachedIlsTriangles[1] = {{3, 3}, {4, 3}, {4, 4}};  // behind the end marker at 0
+        store->database.cachedOutlines[i] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
+    store->database.cachedOutlines[3].corners[0].x = 0;
+    store->database.cachedIlsTriangles[1] = {{3, 3}, {4, 3}, {4, 4}};  // behind the end marker at 0
     auto painter = Draw(*store);
     EXPECT_EQ(painter->ShapesOf(kWhite).size(), 3u);
     EXPECT_EQ(painter->ShapesOf(kGreen).size(), 0u);
@@ -462,18 +462,18 @@ TEST(DrawMapRunwaysTest, CachedGeometryEndsAtTheFirstRecordWithXZero)
 TEST(DrawMapRunwaysTest, DepartureAndArrivalGeometryByTheirCounts)
 {
     auto store = QuietStore();
-    store->departureGeometryShown = 1;
-    store->departureOutlineCount = 8;
-    store->departureIlsCount = 3;
+    store->plan.departureGeometryShown = 1;
+    store->plan.departureOutlineCount = 8;
+    store->plan.departureIlsCount = 3;
     for (int32_t i = 0; i < 40; ++i)
-        store->departureOutlines[static_cast<std::size_t>(i)] = {100 + i, 1};
+        store->plan.departureOutlines[static_cast<std::size_t>(i)] = {100 + i, 1};
     for (int32_t i = 0; i < 60; ++i)
-        store->departureIls[static_cast<std::size_t>(i)] = {200 + i, 1};
-    store->arrivalGeometryShown = 1;
-    store->arrivalOutlineCount = 4;
-    store->arrivalIlsCount = 6;
-    store->arrivalOutlines[0] = {300, 1};
-    store->arrivalIls[3] = {400, 1};
+        store->plan.departureIls[static_cast<std::size_t>(i)] = {200 + i, 1};
+    store->plan.arrivalGeometryShown = 1;
+    store->plan.arrivalOutlineCount = 4;
+    store->plan.arrivalIlsCount = 6;
+    store->plan.arrivalOutlines[0] = {300, 1};
+    store->plan.arrivalIls[3] = {400, 1};
     auto painter = Draw(*store);
 
     const auto outlines = painter->ShapesOf(kWhite);
@@ -489,9 +489,9 @@ TEST(DrawMapRunwaysTest, DepartureAndArrivalGeometryByTheirCounts)
 TEST(DrawMapRunwaysTest, CountsBeyondTheTablesStopAtTheirCapacity)
 {
     auto store = QuietStore();
-    store->departureGeometryShown = 1;
-    store->departureOutlineCount = 44;
-    store->departureIlsCount = 63;
+    store->plan.departureGeometryShown = 1;
+    store->plan.departureOutlineCount = 44;
+    store->plan.departureIlsCount = 63;
     auto painter = Draw(*store);
     EXPECT_EQ(painter->ShapesOf(kWhite).size(), 10u);
     EXPECT_EQ(painter->ShapesOf(kGreen).size(), 20u);
@@ -500,12 +500,12 @@ TEST(DrawMapRunwaysTest, CountsBeyondTheTablesStopAtTheirCapacity)
 TEST(DrawMapRunwaysTest, TerminalFixNamesUntilEnd)
 {
     auto store = QuietStore(64);
-    store->departureGeometryShown = 1;
-    store->terminalFixNames[0] = "OSN";
-    store->terminalFixPositions[0] = {127'000'000, 37'000'000};
-    store->terminalFixNames[1] = "SEL";
-    store->terminalFixNames[2] = "end";
-    store->terminalFixNames[3] = "NOT";
+    store->plan.departureGeometryShown = 1;
+    store->plan.terminalFixNames[0] = "OSN";
+    store->plan.terminalFixPositions[0] = {127'000'000, 37'000'000};
+    store->plan.terminalFixNames[1] = "SEL";
+    store->plan.terminalFixNames[2] = "end";
+    store->plan.terminalFixNames[3] = "NOT";
     auto painter = Draw(*store);
     const auto labels = painter->LabelsOf(kGulim, 9);
     ASSERT_EQ(labels.size(), 2u);
@@ -514,7 +514,7 @@ TEST(DrawMapRunwaysTest, TerminalFixNamesUntilEnd)
     EXPECT_EQ(labels[0]->color, kYellow);
     EXPECT_EQ(labels[1]->text, "SEL");
 
-    store->terminalFixNames[0] = "end";
+    store->plan.terminalFixNames[0] = "end";
     EXPECT_TRUE(Draw(*store)->LabelsOf(kGulim, 9).empty());
 }
 
@@ -523,15 +523,15 @@ TEST(DrawMapRunwaysTest, TerminalFixNamesUntilEnd)
 TEST(DrawMapPathsTest, SixPathsInOrderBlueAndThreeWide)
 {
     auto store = QuietStore();
-    NavigationStore::Path* paths[] = {&store->sidPath,  &store->sidTransitionPath,     &store->approachPath,
-                                      &store->starPath, &store->approachTransitionPath, &store->starTransitionPath};
-    int32_t NavigationStore::*flags[] = {
-        &NavigationStore::showSidPath,  &NavigationStore::showSidTransitionPath,     &NavigationStore::showApproachPath,
-        &NavigationStore::showStarPath, &NavigationStore::showApproachTransitionPath, &NavigationStore::showStarTransitionPath};
+    PlanPaths::Path* paths[] = {&store->plan.sidPath,  &store->plan.sidTransitionPath,     &store->plan.approachPath,
+                                &store->plan.starPath, &store->plan.approachTransitionPath, &store->plan.starTransitionPath};
+    int32_t PlanPaths::*flags[] = {
+        &PlanPaths::showSidPath,  &PlanPaths::showSidTransitionPath,     &PlanPaths::showApproachPath,
+        &PlanPaths::showStarPath, &PlanPaths::showApproachTransitionPath, &PlanPaths::showStarTransitionPath};
     for (std::size_t p = 0; p < 6; ++p) {
         (*paths[p])[0] = {static_cast<int32_t>(p + 1), 0};
         (*paths[p])[1] = {static_cast<int32_t>(p + 1), 1};
-        (*store).*flags[p] = 1;
+        store->plan.*flags[p] = 1;
     }
     auto painter = Draw(*store, {}, std::nullopt, true);
     const auto strips = painter->ShapesOf(kBlue);
@@ -557,11 +557,11 @@ TEST(DrawMapPathsTest, PathEndsAtTheFirstPointWithXZero)
     };
     for (const Case c : {Case{30, 30}, Case{5, 5}, Case{0, 0}}) {
         auto store = QuietStore();
-        store->showSidPath = 1;
+        store->plan.showSidPath = 1;
         for (std::size_t i = 0; i < c.filled; ++i)
-            store->sidPath[i] = {static_cast<int32_t>(i + 1), 7};
+            store->plan.sidPath[i] = {static_cast<int32_t>(i + 1), 7};
         if (c.filled < 29)
-            store->sidPath[c.filled + 1] = {99, 99};  // behind the end: never drawn
+            store->plan.sidPath[c.filled + 1] = {99, 99};  // behind the end: never drawn
         auto painter = Draw(*store);
         const auto strips = painter->ShapesOf(kBlue);
         ASSERT_EQ(strips.size(), 1u);
@@ -616,9 +616,9 @@ TEST(DrawMapHoldingTest, RacetrackAfterTheApproachOnTheSideOfTheTurn)
     };
     for (const Case& c : cases) {
         auto store = QuietStore();
-        store->showApproachPath = 1;
-        store->approachPath[0] = {126'000'000, 37'000'000};
-        store->approachPath[1] = {static_cast<int32_t>(px), static_cast<int32_t>(py)};
+        store->plan.showApproachPath = 1;
+        store->plan.approachPath[0] = {126'000'000, 37'000'000};
+        store->plan.approachPath[1] = {static_cast<int32_t>(px), static_cast<int32_t>(py)};
         CCorvaneDoc doc;
         doc.approachLegs[0] = "RNW";
         doc.approachLegs[1] = c.legLine;
@@ -644,8 +644,8 @@ TEST(DrawMapHoldingTest, RacetrackAfterTheApproachOnTheSideOfTheTurn)
 TEST(DrawMapHoldingTest, MatrixCallsAroundTheRacetrack)
 {
     auto store = QuietStore();
-    store->showApproachPath = 1;
-    store->approachPath[0] = {127'000'000, 37'000'000};
+    store->plan.showApproachPath = 1;
+    store->plan.approachPath[0] = {127'000'000, 37'000'000};
     CCorvaneDoc doc;
     doc.approachLegs[0] = "HOLD 5000 - -1000000 -1000000 095 R 1.0 -1e+006 230 -1000000 -1000000";
     auto painter = Draw(*store, doc, std::nullopt, true);
@@ -684,9 +684,9 @@ TEST(DrawMapHoldingTest, NoRacetrackWhenTheLastDrawnLegIsNoHold)
     };
     for (const Case& c : cases) {
         auto store = QuietStore();
-        store->showApproachPath = 1;
+        store->plan.showApproachPath = 1;
         for (std::size_t i = 0; i < c.points; ++i)
-            store->approachPath[i] = {static_cast<int32_t>(1'000 + i), 5};
+            store->plan.approachPath[i] = {static_cast<int32_t>(1'000 + i), 5};
         CCorvaneDoc doc;
         doc.approachLegs[0] = "FIX 5000 - -1000000 -1000000";
         doc.approachLegs[1] = "OTHER";
@@ -702,9 +702,9 @@ TEST(DrawMapHoldingTest, NoRacetrackWhenTheLastDrawnLegIsNoHold)
 TEST(DrawMapRouteTest, DrawsTheFirst200PointsOnly)
 {
     auto store = QuietStore();
-    store->showRoute = 1;
+    store->plan.showRoute = 1;
     for (int32_t i = 0; i < 250; ++i)
-        store->routePositions[static_cast<std::size_t>(i)] = {1'000'000 + i * 10'000, 30'000'000};
+        store->plan.routePositions[static_cast<std::size_t>(i)] = {1'000'000 + i * 10'000, 30'000'000};
     auto painter = Draw(*store, {}, std::nullopt, true);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 1u);
@@ -717,11 +717,11 @@ TEST(DrawMapRouteTest, DrawsTheFirst200PointsOnly)
 TEST(DrawMapRouteTest, LegAcrossTheDateLineRunsToTheMirroredPoint)
 {
     auto store = QuietStore();
-    store->showRoute = 1;
-    store->routePositions[0] = {170'000'000, 10'000'000};
-    store->routePositions[1] = {179'500'000, 10'000'000};
-    store->routePositions[2] = {-179'500'000, 11'000'000};
-    store->routePositions[3] = {-170'000'000, 12'000'000};
+    store->plan.showRoute = 1;
+    store->plan.routePositions[0] = {170'000'000, 10'000'000};
+    store->plan.routePositions[1] = {179'500'000, 10'000'000};
+    store->plan.routePositions[2] = {-179'500'000, 11'000'000};
+    store->plan.routePositions[3] = {-170'000'000, 12'000'000};
     auto painter = Draw(*store);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 2u);
@@ -732,9 +732,9 @@ TEST(DrawMapRouteTest, LegAcrossTheDateLineRunsToTheMirroredPoint)
 TEST(DrawMapRouteTest, ExactlyThreeHundredDegreesIsNoJump)
 {
     auto store = QuietStore();
-    store->showRoute = 1;
-    store->routePositions[0] = {150'000'000, 1};
-    store->routePositions[1] = {-150'000'000, 2};
+    store->plan.showRoute = 1;
+    store->plan.routePositions[0] = {150'000'000, 1};
+    store->plan.routePositions[1] = {-150'000'000, 2};
     auto painter = Draw(*store);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 1u);
@@ -745,12 +745,12 @@ TEST(DrawMapRouteTest, ExactlyThreeHundredDegreesIsNoJump)
 
 void SetQuery(NavigationStore& store, std::vector<std::string> airways, std::vector<GeoPoint> positions)
 {
-    store.queryAirwayNames = std::move(airways);
-    store.queryFixPositions = std::move(positions);
-    store.queryFixNames.clear();
-    for (std::size_t i = 0; i < store.queryFixPositions.size(); ++i)
-        store.queryFixNames.push_back("F" + std::to_string(i));
-    store.showQueriedAirway = 1;
+    store.plan.queryAirwayNames = std::move(airways);
+    store.plan.queryFixPositions = std::move(positions);
+    store.plan.queryFixNames.clear();
+    for (std::size_t i = 0; i < store.plan.queryFixPositions.size(); ++i)
+        store.plan.queryFixNames.push_back("F" + std::to_string(i));
+    store.plan.showQueriedAirway = 1;
 }
 
 TEST(DrawMapQueryTest, OneRunOfFiveFixes)
@@ -856,7 +856,7 @@ TEST(DrawMapQueryTest, NothingWithoutTheFlagOrWithEmptyLists)
 {
     auto store = QuietStore(8);
     SetQuery(*store, {"A1"}, {{1, 1}});
-    store->showQueriedAirway = 0;
+    store->plan.showQueriedAirway = 0;
     EXPECT_TRUE(Draw(*store)->ShapesOf(kLightGreen).empty());
 
     SetQuery(*store, {}, {});
@@ -871,34 +871,34 @@ TEST(DrawMapQueryTest, NothingWithoutTheFlagOrWithEmptyLists)
 TEST(DrawMapCullingTest, SkippingLabelsOutsideTheViewChangesNothingElse)
 {
     auto store = std::make_unique<NavigationStore>();
-    store->zoom = 64;
-    store->clientWidth = 1000;
-    store->clientHeight = 500;
-    store->panX = -127'000'000;
-    store->panY = -37'000'000;
-    store->showNdbFrequencies = 1;
-    store->showVorFrequencies = 1;
-    store->departureGeometryShown = 1;
+    store->view.zoom = 64;
+    store->view.clientWidth = 1000;
+    store->view.clientHeight = 500;
+    store->view.panX = -127'000'000;
+    store->view.panY = -37'000'000;
+    store->view.showNdbFrequencies = 1;
+    store->view.showVorFrequencies = 1;
+    store->plan.departureGeometryShown = 1;
     const GeoPoint inside{127'010'000, 37'020'000};
     const GeoPoint outside{100'000'000, 37'000'000};
-    store->airportIcaos[0] = "RKSI";
-    store->airportPositions[0] = inside;
-    store->airportIcaos[1] = "KSEA";
-    store->airportPositions[1] = outside;
-    store->airwayFixNames[0] = "IN";
-    store->airwayFixPositions[0] = inside;
-    store->airwayFixNames[1] = "OUT";
-    store->airwayFixPositions[1] = outside;
-    store->ndbIdents[0] = "N";
-    store->ndbPositions[0] = inside;
-    store->vorIdents[0] = "V";
-    store->vorPositions[0] = outside;
-    store->terminalFixNames[0] = "T";
-    store->terminalFixPositions[0] = inside;
-    store->terminalFixNames[1] = "end";
+    store->database.airportIcaos[0] = "RKSI";
+    store->database.airportPositions[0] = inside;
+    store->database.airportIcaos[1] = "KSEA";
+    store->database.airportPositions[1] = outside;
+    store->database.airwayFixNames[0] = "IN";
+    store->database.airwayFixPositions[0] = inside;
+    store->database.airwayFixNames[1] = "OUT";
+    store->database.airwayFixPositions[1] = outside;
+    store->database.ndbIdents[0] = "N";
+    store->database.ndbPositions[0] = inside;
+    store->database.vorIdents[0] = "V";
+    store->database.vorPositions[0] = outside;
+    store->plan.terminalFixNames[0] = "T";
+    store->plan.terminalFixPositions[0] = inside;
+    store->plan.terminalFixNames[1] = "end";
     SetQuery(*store, {"A1", "A1", "A1"}, {inside, {127'100'000, 37'100'000}, outside});
 
-    const Viewport view = Viewport::FromStore(*store);
+    const Viewport view = Viewport::FromState(store->view);
     auto literal = Draw(*store, {}, std::nullopt, true);
     auto culled = Draw(*store, {}, view.LabelCullRect(), true);
 

@@ -20,9 +20,9 @@ using testing::FakeServices;
 std::unique_ptr<NavigationStore> MakeStore(int32_t width, int32_t height, int32_t zoom = 1)
 {
     auto store = std::make_unique<NavigationStore>();
-    store->clientWidth = width;
-    store->clientHeight = height;
-    store->zoom = zoom;
+    store->view.clientWidth = width;
+    store->view.clientHeight = height;
+    store->view.zoom = zoom;
     return store;
 }
 
@@ -203,9 +203,9 @@ TEST(ZoomTest, DoublesAndHalvesWithinOneTo8192)
     for (const Case& c : cases) {
         auto owned = std::make_unique<NavigationStore>();
         NavigationStore& store = *owned;
-        store.zoom = c.from;
-        c.in ? ZoomIn(store) : ZoomOut(store);
-        EXPECT_EQ(store.zoom, c.to) << c.from << (c.in ? " in" : " out");
+        store.view.zoom = c.from;
+        c.in ? ZoomIn(store.view) : ZoomOut(store.view);
+        EXPECT_EQ(store.view.zoom, c.to) << c.from << (c.in ? " in" : " out");
     }
 }
 
@@ -213,14 +213,14 @@ TEST(ZoomTest, WheelZoomsByTheSignOfItsDeltaAndRedraws)
 {
     auto store = MakeStore(1000, 500, 8);
     FakeServices services;
-    OnMouseWheel(*store, services, 120);
-    EXPECT_EQ(store->zoom, 16);
-    OnMouseWheel(*store, services, -240);
-    OnMouseWheel(*store, services, -1);
-    EXPECT_EQ(store->zoom, 4);
+    OnMouseWheel(store->view, services, 120);
+    EXPECT_EQ(store->view.zoom, 16);
+    OnMouseWheel(store->view, services, -240);
+    OnMouseWheel(store->view, services, -1);
+    EXPECT_EQ(store->view.zoom, 4);
     EXPECT_EQ(services.redrawRequests, 3);
-    OnMouseWheel(*store, services, 0);
-    EXPECT_EQ(store->zoom, 4);
+    OnMouseWheel(store->view, services, 0);
+    EXPECT_EQ(store->view.zoom, 4);
     EXPECT_EQ(services.redrawRequests, 3);
 }
 
@@ -228,10 +228,10 @@ TEST(ZoomTest, ReachesEveryPowerOfTwo)
 {
     auto owned = std::make_unique<NavigationStore>();
     NavigationStore& store = *owned;
-    std::vector<int32_t> seen{store.zoom};
+    std::vector<int32_t> seen{store.view.zoom};
     for (int i = 0; i < 15; ++i) {
-        ZoomIn(store);
-        seen.push_back(store.zoom);
+        ZoomIn(store.view);
+        seen.push_back(store.view.zoom);
     }
     const std::vector<int32_t> expected{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1'024, 2'048, 4'096, 8'192, 8'192, 8'192};
     EXPECT_EQ(seen, expected);
@@ -241,9 +241,9 @@ TEST(SizeTest, StoresTheClientSize)
 {
     auto owned = std::make_unique<NavigationStore>();
     NavigationStore& store = *owned;
-    OnSize(store, 1280, 1024);
-    EXPECT_EQ(store.clientWidth, 1280);
-    EXPECT_EQ(store.clientHeight, 1024);
+    OnSize(store.view, 1280, 1024);
+    EXPECT_EQ(store.view.clientWidth, 1280);
+    EXPECT_EQ(store.view.clientHeight, 1024);
 }
 
 std::string Utf8(const std::string& cp949) { return Cp949ToUtf8(cp949); }
@@ -252,8 +252,8 @@ TEST(StatusTextTest, WorkedExampleShowsLatitudeLongitudeAndZoom)
 {
     auto store = MakeStore(1000, 500);
     FakeServices services;
-    const Viewport paint = Viewport::FromStore(*store);
-    OnMouseMove(*store, services, paint, 0, 0, false);
+    const Viewport paint = Viewport::FromState(store->view);
+    OnMouseMove(store->view, services, paint, 0, 0, false);
     ASSERT_EQ(services.statusTexts.size(), 3u);
     EXPECT_EQ(services.statusTexts[0].first, 1);
     EXPECT_EQ(services.statusTexts[1].first, 2);
@@ -291,21 +291,21 @@ TEST(DragTest, RightDragPansByTheDifferenceOfTwoScreenToMap)
 {
     auto store = MakeStore(1000, 500, 1);
     FakeServices services;
-    const Viewport paint = Viewport::FromStore(*store);
-    OnRightButtonDown(*store, 100, 100);
-    OnMouseMove(*store, services, paint, 150, 120, true);
+    const Viewport paint = Viewport::FromState(store->view);
+    OnRightButtonDown(store->view, 100, 100);
+    OnMouseMove(store->view, services, paint, 150, 120, true);
     // The difference of the truncated positions, as the inverse
     // projection gives them (GLU's arithmetic can land a hair below an
     // integer: -71,999,999.99... truncates to -71,999,999).
     const GeoPoint a = paint.ScreenToMap(100, 100);
     const GeoPoint b = paint.ScreenToMap(150, 120);
-    EXPECT_EQ(store->panX, b.x - a.x);
-    EXPECT_EQ(store->panY, b.y - a.y);
+    EXPECT_EQ(store->view.panX, b.x - a.x);
+    EXPECT_EQ(store->view.panY, b.y - a.y);
     // 180,000 micro-degrees a pixel: right 50 pixels, down 20.
-    EXPECT_NEAR(store->panX, 9'000'000, 1);
-    EXPECT_NEAR(store->panY, -3'600'000, 1);
-    EXPECT_EQ(store->dragAnchorX, 150);
-    EXPECT_EQ(store->dragAnchorY, 120);
+    EXPECT_NEAR(store->view.panX, 9'000'000, 1);
+    EXPECT_NEAR(store->view.panY, -3'600'000, 1);
+    EXPECT_EQ(store->view.dragAnchorX, 150);
+    EXPECT_EQ(store->view.dragAnchorY, 120);
     EXPECT_EQ(services.redrawRequests, 1);
     // The status shows the point under the mouse through the matrices of
     // the last paint, which still lack the new pan.
@@ -316,40 +316,40 @@ TEST(DragTest, DragBackToTheStartLeavesThePanUnchanged)
 {
     // Fractional pixel sizes and a pan that truncation could bite.
     auto store = MakeStore(1280, 1024, 64);
-    store->panX = -126'450'517;
-    store->panY = -37'460'001;
+    store->view.panX = -126'450'517;
+    store->view.panY = -37'460'001;
     FakeServices services;
-    const Viewport paint = Viewport::FromStore(*store);
-    OnRightButtonDown(*store, 640, 512);
+    const Viewport paint = Viewport::FromState(store->view);
+    OnRightButtonDown(store->view, 640, 512);
     for (auto [x, y] : {std::pair{643, 517}, {700, 300}, {1, 1023}, {640, 512}})
-        OnMouseMove(*store, services, paint, x, y, true);
-    EXPECT_EQ(store->panX, -126'450'517);
-    EXPECT_EQ(store->panY, -37'460'001);
+        OnMouseMove(store->view, services, paint, x, y, true);
+    EXPECT_EQ(store->view.panX, -126'450'517);
+    EXPECT_EQ(store->view.panY, -37'460'001);
 }
 
 TEST(DragTest, DragBackWithARepaintAfterEveryStepLeavesThePanUnchanged)
 {
     auto store = MakeStore(1000, 500, 1);
     FakeServices services;
-    OnRightButtonDown(*store, 500, 250);
+    OnRightButtonDown(store->view, 500, 250);
     for (auto [x, y] : {std::pair{520, 260}, {300, 100}, {500, 250}}) {
-        const Viewport paint = Viewport::FromStore(*store);
-        OnMouseMove(*store, services, paint, x, y, true);
+        const Viewport paint = Viewport::FromState(store->view);
+        OnMouseMove(store->view, services, paint, x, y, true);
     }
-    EXPECT_EQ(store->panX, 0);
-    EXPECT_EQ(store->panY, 0);
+    EXPECT_EQ(store->view.panX, 0);
+    EXPECT_EQ(store->view.panY, 0);
 }
 
 TEST(DragTest, MovingWithoutTheRightButtonNeverPans)
 {
     auto store = MakeStore(1000, 500, 1);
     FakeServices services;
-    const Viewport paint = Viewport::FromStore(*store);
-    OnRightButtonDown(*store, 100, 100);
-    OnMouseMove(*store, services, paint, 900, 400, false);
-    EXPECT_EQ(store->panX, 0);
-    EXPECT_EQ(store->panY, 0);
-    EXPECT_EQ(store->dragAnchorX, 100);
+    const Viewport paint = Viewport::FromState(store->view);
+    OnRightButtonDown(store->view, 100, 100);
+    OnMouseMove(store->view, services, paint, 900, 400, false);
+    EXPECT_EQ(store->view.panX, 0);
+    EXPECT_EQ(store->view.panY, 0);
+    EXPECT_EQ(store->view.dragAnchorX, 100);
     EXPECT_EQ(services.redrawRequests, 0);
     EXPECT_EQ(services.statusTexts.size(), 3u);
 }
@@ -357,12 +357,12 @@ TEST(DragTest, MovingWithoutTheRightButtonNeverPans)
 TEST(DragTest, PanStopsAtTheInt32RangeInsteadOfOverflowing)
 {
     auto store = MakeStore(2000, 1000, 1);
-    store->panX = 2'100'000'000;
+    store->view.panX = 2'100'000'000;
     FakeServices services;
-    OnRightButtonDown(*store, 0, 500);
+    OnRightButtonDown(store->view, 0, 500);
     // 2,000 pixels at 180,000 micro-degrees: 360,000,000 more.
-    OnMouseMove(*store, services, Viewport::FromStore(*store), 2000, 500, true);
-    EXPECT_EQ(store->panX, std::numeric_limits<int32_t>::max());
+    OnMouseMove(store->view, services, Viewport::FromState(store->view), 2000, 500, true);
+    EXPECT_EQ(store->view.panX, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

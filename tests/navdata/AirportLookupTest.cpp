@@ -24,7 +24,7 @@ class AirportLookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        store->navDataPath = dir.str() + "/nav";
+        store->database.navDataPath = dir.str() + "/nav";
         // RKSI: 04L, 04R, 22L (ILS), 22R; its ends are interrupted by another
         // airport and a comment. The last airport of the file is RKPC.
         dir.Write("nav/wpNavAPT.txt",
@@ -39,7 +39,7 @@ protected:
                       RunwayRecordLine("RKPC", "25", " ", "33.0", "126.001", "110", "\r\n"));
     }
 
-    void LookUp(const std::string& icao, AirportSide side) { LookUpAirport(*store, icao, side, services); }
+    void LookUp(const std::string& icao, AirportSide side) { LookUpAirport(store->database, store->plan, icao, side, services); }
 
     testing::TempDir dir;
     testing::FakeServices services;
@@ -49,39 +49,39 @@ protected:
 TEST_F(AirportLookupTest, ParallelRunwaysPairLeftWithRight)
 {
     LookUp("RKSI", AirportSide::Departure);
-    EXPECT_EQ(store->departureGeometryShown, 1);
-    ASSERT_EQ(store->departureOutlineCount, 8);
-    EXPECT_EQ(Points(store->departureOutlines, 8),
+    EXPECT_EQ(store->plan.departureGeometryShown, 1);
+    ASSERT_EQ(store->plan.departureOutlineCount, 8);
+    EXPECT_EQ(Points(store->plan.departureOutlines, 8),
               (std::vector<GeoPoint>{{0, 450}, {0, -450}, {1000, -450}, {1000, 450},  // 04L-22R
                                      {0, 2450}, {0, 1550}, {1000, 1550}, {1000, 2450}}));  // 04R-22L
-    ASSERT_EQ(store->departureIlsCount, 3);
+    ASSERT_EQ(store->plan.departureIlsCount, 3);
     // The ILS of 22L has its apex at the 04R end.
-    EXPECT_EQ(Points(store->departureIls, 3), (std::vector<GeoPoint>{{0, 2000}, {250000, 6000}, {250000, -2000}}));
-    EXPECT_EQ(store->runwayEndLabelCount, 4);
-    EXPECT_EQ(store->runwayEndLabels[0], "04L 0 , 0");
-    EXPECT_EQ(store->runwayEndLabels[1], "04R 0 , 2000");
-    EXPECT_EQ(store->runwayEndLabels[2], "22L 1000 , 2000");
-    EXPECT_EQ(store->runwayEndLabels[3], "22R 1000 , 0");
+    EXPECT_EQ(Points(store->plan.departureIls, 3), (std::vector<GeoPoint>{{0, 2000}, {250000, 6000}, {250000, -2000}}));
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 4);
+    EXPECT_EQ(store->plan.runwayEndLabels[0], "04L 0 , 0");
+    EXPECT_EQ(store->plan.runwayEndLabels[1], "04R 0 , 2000");
+    EXPECT_EQ(store->plan.runwayEndLabels[2], "22L 1000 , 2000");
+    EXPECT_EQ(store->plan.runwayEndLabels[3], "22R 1000 , 0");
     EXPECT_EQ(services.redrawRequests, 1);
-    EXPECT_EQ(store->arrivalGeometryShown, 0);
-    EXPECT_EQ(store->arrivalOutlineCount, 0);
+    EXPECT_EQ(store->plan.arrivalGeometryShown, 0);
+    EXPECT_EQ(store->plan.arrivalOutlineCount, 0);
 }
 
 TEST_F(AirportLookupTest, SameCodeTwiceGivesIdenticalFields)
 {
     LookUp("RKSS", AirportSide::Arrival);
-    const auto outlines = store->arrivalOutlines;
-    const auto ils = store->arrivalIls;
-    const int32_t outlineCount = store->arrivalOutlineCount;
-    const int32_t ilsCount = store->arrivalIlsCount;
-    const auto labels = store->runwayEndLabels;
+    const auto outlines = store->plan.arrivalOutlines;
+    const auto ils = store->plan.arrivalIls;
+    const int32_t outlineCount = store->plan.arrivalOutlineCount;
+    const int32_t ilsCount = store->plan.arrivalIlsCount;
+    const auto labels = store->plan.runwayEndLabels;
 
     LookUp("RKSS", AirportSide::Arrival);
-    EXPECT_EQ(store->arrivalOutlines, outlines);
-    EXPECT_EQ(store->arrivalIls, ils);
-    EXPECT_EQ(store->arrivalOutlineCount, outlineCount);
-    EXPECT_EQ(store->arrivalIlsCount, ilsCount);
-    EXPECT_EQ(store->runwayEndLabels, labels);
+    EXPECT_EQ(store->plan.arrivalOutlines, outlines);
+    EXPECT_EQ(store->plan.arrivalIls, ils);
+    EXPECT_EQ(store->plan.arrivalOutlineCount, outlineCount);
+    EXPECT_EQ(store->plan.arrivalIlsCount, ilsCount);
+    EXPECT_EQ(store->plan.runwayEndLabels, labels);
     EXPECT_EQ(outlineCount, 4);
     EXPECT_EQ(ilsCount, 3);
     EXPECT_EQ(services.redrawRequests, 2);
@@ -90,38 +90,38 @@ TEST_F(AirportLookupTest, SameCodeTwiceGivesIdenticalFields)
 TEST_F(AirportLookupTest, DepartureThenArrivalKeepsBoth)
 {
     LookUp("RKSI", AirportSide::Departure);
-    const auto departure = store->departureOutlines;
+    const auto departure = store->plan.departureOutlines;
     LookUp("RKPC", AirportSide::Arrival);
 
-    EXPECT_EQ(store->departureOutlineCount, 8);
-    EXPECT_EQ(store->departureIlsCount, 3);
-    EXPECT_EQ(store->departureOutlines, departure);
-    EXPECT_EQ(store->departureGeometryShown, 1);
+    EXPECT_EQ(store->plan.departureOutlineCount, 8);
+    EXPECT_EQ(store->plan.departureIlsCount, 3);
+    EXPECT_EQ(store->plan.departureOutlines, departure);
+    EXPECT_EQ(store->plan.departureGeometryShown, 1);
 
     // The last airport of the file, with exactly its own two ends.
-    EXPECT_EQ(store->arrivalGeometryShown, 1);
-    ASSERT_EQ(store->arrivalOutlineCount, 4);
-    EXPECT_EQ(Points(store->arrivalOutlines, 4),
+    EXPECT_EQ(store->plan.arrivalGeometryShown, 1);
+    ASSERT_EQ(store->plan.arrivalOutlineCount, 4);
+    EXPECT_EQ(Points(store->plan.arrivalOutlines, 4),
               (std::vector<GeoPoint>{{126000000, 33000450}, {126000000, 32999550}, {126001000, 32999550},
                                      {126001000, 33000450}}));
-    ASSERT_EQ(store->arrivalIlsCount, 3);
-    EXPECT_EQ(store->arrivalIls[0], (GeoPoint{126000000, 33000000}));
+    ASSERT_EQ(store->plan.arrivalIlsCount, 3);
+    EXPECT_EQ(store->plan.arrivalIls[0], (GeoPoint{126000000, 33000000}));
     // The labels are those of the airport looked up last; older ones stay behind them.
-    EXPECT_EQ(store->runwayEndLabelCount, 2);
-    EXPECT_EQ(store->runwayEndLabels[0], "07  126000000 , 33000000");
-    EXPECT_EQ(store->runwayEndLabels[1], "25  126001000 , 33000000");
-    EXPECT_EQ(store->runwayEndLabels[2], "22L 1000 , 2000");
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 2);
+    EXPECT_EQ(store->plan.runwayEndLabels[0], "07  126000000 , 33000000");
+    EXPECT_EQ(store->plan.runwayEndLabels[1], "25  126001000 , 33000000");
+    EXPECT_EQ(store->plan.runwayEndLabels[2], "22L 1000 , 2000");
 }
 
 TEST_F(AirportLookupTest, UnknownCodeLeavesCountsZeroAndTheFlagOn)
 {
     LookUp("RKSI", AirportSide::Departure);
     LookUp("rksi", AirportSide::Departure);  // codes compare byte for byte
-    EXPECT_EQ(store->departureOutlineCount, 0);
-    EXPECT_EQ(store->departureIlsCount, 0);
-    EXPECT_EQ(store->departureGeometryShown, 1);
-    EXPECT_EQ(store->runwayEndLabelCount, 0);
-    EXPECT_EQ(store->runwayEndLabels[0], "04L 0 , 0");  // left over, past the count
+    EXPECT_EQ(store->plan.departureOutlineCount, 0);
+    EXPECT_EQ(store->plan.departureIlsCount, 0);
+    EXPECT_EQ(store->plan.departureGeometryShown, 1);
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 0);
+    EXPECT_EQ(store->plan.runwayEndLabels[0], "04L 0 , 0");  // left over, past the count
     EXPECT_EQ(services.redrawRequests, 2);
 }
 
@@ -130,10 +130,10 @@ TEST_F(AirportLookupTest, MissingRunwayFileGivesEmptyGeometry)
     LookUp("RKSI", AirportSide::Arrival);
     std::filesystem::remove(dir.path() / "nav/wpNavAPT.txt");
     LookUp("RKSI", AirportSide::Arrival);
-    EXPECT_EQ(store->arrivalOutlineCount, 0);
-    EXPECT_EQ(store->arrivalIlsCount, 0);
-    EXPECT_EQ(store->arrivalGeometryShown, 1);
-    EXPECT_EQ(store->runwayEndLabelCount, 0);
+    EXPECT_EQ(store->plan.arrivalOutlineCount, 0);
+    EXPECT_EQ(store->plan.arrivalIlsCount, 0);
+    EXPECT_EQ(store->plan.arrivalGeometryShown, 1);
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 0);
     EXPECT_EQ(services.redrawRequests, 2);
     EXPECT_TRUE(services.messages.empty());
 }
@@ -141,11 +141,11 @@ TEST_F(AirportLookupTest, MissingRunwayFileGivesEmptyGeometry)
 TEST_F(AirportLookupTest, OtherSelectorStoresNoGeometry)
 {
     LookUp("RKSI", static_cast<AirportSide>(2));
-    EXPECT_EQ(store->departureGeometryShown, 0);
-    EXPECT_EQ(store->arrivalGeometryShown, 0);
-    EXPECT_EQ(store->departureOutlineCount, 0);
-    EXPECT_EQ(store->arrivalOutlineCount, 0);
-    EXPECT_EQ(store->runwayEndLabelCount, 4);
+    EXPECT_EQ(store->plan.departureGeometryShown, 0);
+    EXPECT_EQ(store->plan.arrivalGeometryShown, 0);
+    EXPECT_EQ(store->plan.departureOutlineCount, 0);
+    EXPECT_EQ(store->plan.arrivalOutlineCount, 0);
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 4);
     EXPECT_EQ(services.redrawRequests, 1);
 }
 
@@ -161,10 +161,10 @@ TEST_F(AirportLookupTest, MoreThanTwentyEndsStopAtTwenty)
     dir.Write("nav/wpNavAPT.txt", file);
 
     LookUp("BIGA", AirportSide::Departure);
-    EXPECT_EQ(store->runwayEndLabelCount, 20);
-    EXPECT_EQ(store->runwayEndLabels[19], "27  27000000 , 1500000");
-    EXPECT_EQ(store->departureOutlineCount, 9 * 4);
-    EXPECT_EQ(store->departureIlsCount, 9 * 3);
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 20);
+    EXPECT_EQ(store->plan.runwayEndLabels[19], "27  27000000 , 1500000");
+    EXPECT_EQ(store->plan.departureOutlineCount, 9 * 4);
+    EXPECT_EQ(store->plan.departureIlsCount, 9 * 3);
 }
 
 }  // namespace

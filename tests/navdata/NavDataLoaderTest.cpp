@@ -62,11 +62,11 @@ TEST_F(LoaderTest, CoastlineRoundsTheExtraDecimalAndTruncatesTowardZero)
 
     ASSERT_TRUE(Load());
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        EXPECT_EQ(store->coastlinePoints[i], rows[i].point) << rows[i].line;
-        EXPECT_EQ(store->coastlinePens[i], rows[i].pen) << rows[i].line;
+        EXPECT_EQ(store->database.coastlinePoints[i], rows[i].point) << rows[i].line;
+        EXPECT_EQ(store->database.coastlinePens[i], rows[i].pen) << rows[i].line;
     }
-    EXPECT_EQ(store->coastlinePoints[std::size(rows)], GeoPoint{});
-    EXPECT_EQ(store->coastlinePens[std::size(rows)], 0);
+    EXPECT_EQ(store->database.coastlinePoints[std::size(rows)], GeoPoint{});
+    EXPECT_EQ(store->database.coastlinePens[std::size(rows)], 0);
 }
 
 TEST_F(LoaderTest, AirportsAreMicroDegreesTruncatedTowardZero)
@@ -90,10 +90,10 @@ TEST_F(LoaderTest, AirportsAreMicroDegreesTruncatedTowardZero)
         {"NZSP", {-142258353, -89981978}}, {"XXXX", {-129199999, -129199999}},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(store->airportIcaos[i], expected[i].icao) << i;
-        EXPECT_EQ(store->airportPositions[i], expected[i].position) << expected[i].icao;
+        EXPECT_EQ(store->database.airportIcaos[i], expected[i].icao) << i;
+        EXPECT_EQ(store->database.airportPositions[i], expected[i].position) << expected[i].icao;
     }
-    EXPECT_EQ(store->airportIcaos[std::size(expected)], "");
+    EXPECT_EQ(store->database.airportIcaos[std::size(expected)], "");
 }
 
 TEST_F(LoaderTest, AirwayRecordsKeepFileOrderAndSkipWhatDoesNotParse)
@@ -122,14 +122,14 @@ TEST_F(LoaderTest, AirwayRecordsKeepFileOrderAndSkipWhatDoesNotParse)
         {"ABCDEFGHI", 2, "ABCDEF", {-2500000, 1500000}},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(store->airwayNames[i], expected[i].airway) << i;
-        EXPECT_EQ(store->airwaySequence[i], expected[i].sequence) << i;
-        EXPECT_EQ(store->airwayFixNames[i], expected[i].fix) << i;
-        EXPECT_EQ(store->airwayFixPositions[i], expected[i].position) << i;
+        EXPECT_EQ(store->database.airwayNames[i], expected[i].airway) << i;
+        EXPECT_EQ(store->database.airwaySequence[i], expected[i].sequence) << i;
+        EXPECT_EQ(store->database.airwayFixNames[i], expected[i].fix) << i;
+        EXPECT_EQ(store->database.airwayFixPositions[i], expected[i].position) << i;
     }
-    EXPECT_EQ(store->airwayNames[3], "");
-    EXPECT_EQ(store->airwaySequence[3], 0);
-    EXPECT_EQ(store->airwayFixPositions[3], GeoPoint{});
+    EXPECT_EQ(store->database.airwayNames[3], "");
+    EXPECT_EQ(store->database.airwaySequence[3], 0);
+    EXPECT_EQ(store->database.airwayFixPositions[3], GeoPoint{});
 }
 
 // The original reader re-entered the previous line's values whenever a line
@@ -139,12 +139,12 @@ TEST_F(LoaderTest, RegressionShortLineDoesNotRepeatThePreviousRecord)
     dir.Write("worldmap.txt", "126.5 37.5 1\n127.5 36.5\n\n128.0 36.0 0\n");
     dir.Write("nav/airports.dat", "RKSS 37.558311 126.790586\nRKSI\nRKPC 33.5 126.5\n");
     ASSERT_TRUE(Load());
-    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126500000, 37500000}));
-    EXPECT_EQ(store->coastlinePoints[1], (GeoPoint{128000000, 36000000}));
-    EXPECT_EQ(store->coastlinePens[1], 0);
-    EXPECT_EQ(store->coastlinePoints[2], GeoPoint{});
-    EXPECT_EQ(store->airportIcaos[1], "RKPC");
-    EXPECT_EQ(store->airportIcaos[2], "");
+    EXPECT_EQ(store->database.coastlinePoints[0], (GeoPoint{126500000, 37500000}));
+    EXPECT_EQ(store->database.coastlinePoints[1], (GeoPoint{128000000, 36000000}));
+    EXPECT_EQ(store->database.coastlinePens[1], 0);
+    EXPECT_EQ(store->database.coastlinePoints[2], GeoPoint{});
+    EXPECT_EQ(store->database.airportIcaos[1], "RKPC");
+    EXPECT_EQ(store->database.airportIcaos[2], "");
 }
 
 TEST_F(LoaderTest, LinesOverNinetyNineCharactersGoOnAsTheNextPiece)
@@ -157,12 +157,12 @@ TEST_F(LoaderTest, LinesOverNinetyNineCharactersGoOnAsTheNextPiece)
     split += "4.0 5.0 6\n";
     dir.Write("worldmap.txt", padded + split + "7.0 8.0 9\n");
     ASSERT_TRUE(Load());
-    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126500000, 37500000}));
-    EXPECT_EQ(store->coastlinePens[1], 3);
-    EXPECT_EQ(store->coastlinePens[2], 6);
-    EXPECT_EQ(store->coastlinePoints[2], (GeoPoint{4000000, 5000000}));
-    EXPECT_EQ(store->coastlinePens[3], 9);
-    EXPECT_EQ(store->coastlinePoints[4], GeoPoint{});
+    EXPECT_EQ(store->database.coastlinePoints[0], (GeoPoint{126500000, 37500000}));
+    EXPECT_EQ(store->database.coastlinePens[1], 3);
+    EXPECT_EQ(store->database.coastlinePens[2], 6);
+    EXPECT_EQ(store->database.coastlinePoints[2], (GeoPoint{4000000, 5000000}));
+    EXPECT_EQ(store->database.coastlinePens[3], 9);
+    EXPECT_EQ(store->database.coastlinePoints[4], GeoPoint{});
 }
 
 TEST_F(LoaderTest, NavaidsByTypeWithTrimmedIdentifiersAndFrequenciesAsRead)
@@ -181,20 +181,20 @@ TEST_F(LoaderTest, NavaidsByTypeWithTrimmedIdentifiersAndFrequenciesAsRead)
               NavaidRecordLine("LAST", "VORD", "-37.5", "-129.2", "117.00"));      // no CR
     ASSERT_TRUE(Load());
 
-    EXPECT_EQ(store->vorIdents[0], "SEL");
-    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126928889, 37412222}));
-    EXPECT_EQ(store->vorFrequencies[0], "113.60");
-    EXPECT_EQ(store->vorIdents[1], "LAST");
-    EXPECT_EQ(store->vorPositions[1], (GeoPoint{-129199999, -37500000}));
-    EXPECT_EQ(store->vorFrequencies[1], "117.00");
-    EXPECT_EQ(store->vorIdents[2], "");
+    EXPECT_EQ(store->database.vorIdents[0], "SEL");
+    EXPECT_EQ(store->database.vorPositions[0], (GeoPoint{126928889, 37412222}));
+    EXPECT_EQ(store->database.vorFrequencies[0], "113.60");
+    EXPECT_EQ(store->database.vorIdents[1], "LAST");
+    EXPECT_EQ(store->database.vorPositions[1], (GeoPoint{-129199999, -37500000}));
+    EXPECT_EQ(store->database.vorFrequencies[1], "117.00");
+    EXPECT_EQ(store->database.vorIdents[2], "");
 
-    EXPECT_EQ(store->ndbIdents[0], "AB");
-    EXPECT_EQ(store->ndbPositions[0], (GeoPoint{151177222, -33946111}));
-    EXPECT_EQ(store->ndbFrequencies[0], "  415 ");
-    EXPECT_EQ(store->ndbIdents[1], "KAE");
-    EXPECT_EQ(store->ndbFrequencies[1], "  300 ");
-    EXPECT_EQ(store->ndbIdents[2], "");
+    EXPECT_EQ(store->database.ndbIdents[0], "AB");
+    EXPECT_EQ(store->database.ndbPositions[0], (GeoPoint{151177222, -33946111}));
+    EXPECT_EQ(store->database.ndbFrequencies[0], "  415 ");
+    EXPECT_EQ(store->database.ndbIdents[1], "KAE");
+    EXPECT_EQ(store->database.ndbFrequencies[1], "  300 ");
+    EXPECT_EQ(store->database.ndbIdents[2], "");
 }
 
 TEST_F(LoaderTest, EmptyNavaidFileLeavesBothTablesEmpty)
@@ -202,34 +202,34 @@ TEST_F(LoaderTest, EmptyNavaidFileLeavesBothTablesEmpty)
     dir.Write("nav/wpNavAID.txt", "");
     ASSERT_TRUE(Load());
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(store->vorIdents[i], "");
-        EXPECT_EQ(store->ndbIdents[i], "");
-        EXPECT_EQ(store->vorPositions[i], GeoPoint{});
-        EXPECT_EQ(store->ndbPositions[i], GeoPoint{});
+        EXPECT_EQ(store->database.vorIdents[i], "");
+        EXPECT_EQ(store->database.ndbIdents[i], "");
+        EXPECT_EQ(store->database.vorPositions[i], GeoPoint{});
+        EXPECT_EQ(store->database.ndbPositions[i], GeoPoint{});
     }
 }
 
 TEST_F(LoaderTest, ReadsPathsAndResetsTheViewBeforeLoading)
 {
-    store->zoom = 64;
-    store->panX = store->panY = 5;
-    store->dragAnchorX = store->dragAnchorY = 6;
-    store->departureOutlineCount = 8;
-    store->departureIlsCount = 3;
-    store->arrivalOutlineCount = 4;
-    store->arrivalIlsCount = 6;
+    store->view.zoom = 64;
+    store->view.panX = store->view.panY = 5;
+    store->view.dragAnchorX = store->view.dragAnchorY = 6;
+    store->plan.departureOutlineCount = 8;
+    store->plan.departureIlsCount = 3;
+    store->plan.arrivalOutlineCount = 4;
+    store->plan.arrivalIlsCount = 6;
     ASSERT_TRUE(Load());
-    EXPECT_EQ(store->navDataPath, navDir);
-    EXPECT_EQ(store->sidStarsPath, dir.str() + "/sid");
-    EXPECT_EQ(store->zoom, 1);
-    EXPECT_EQ(store->panX, 0);
-    EXPECT_EQ(store->panY, 0);
-    EXPECT_EQ(store->dragAnchorX, 0);
-    EXPECT_EQ(store->dragAnchorY, 0);
-    EXPECT_EQ(store->departureOutlineCount, 0);
-    EXPECT_EQ(store->departureIlsCount, 0);
-    EXPECT_EQ(store->arrivalOutlineCount, 0);
-    EXPECT_EQ(store->arrivalIlsCount, 0);
+    EXPECT_EQ(store->database.navDataPath, navDir);
+    EXPECT_EQ(store->database.sidStarsPath, dir.str() + "/sid");
+    EXPECT_EQ(store->view.zoom, 1);
+    EXPECT_EQ(store->view.panX, 0);
+    EXPECT_EQ(store->view.panY, 0);
+    EXPECT_EQ(store->view.dragAnchorX, 0);
+    EXPECT_EQ(store->view.dragAnchorY, 0);
+    EXPECT_EQ(store->plan.departureOutlineCount, 0);
+    EXPECT_EQ(store->plan.departureIlsCount, 0);
+    EXPECT_EQ(store->plan.arrivalOutlineCount, 0);
+    EXPECT_EQ(store->plan.arrivalIlsCount, 0);
     EXPECT_TRUE(services.exitStatuses.empty());
     // The runway cache did not exist yet: its own message, then the file.
     ASSERT_EQ(services.messages.size(), 1u);
@@ -268,10 +268,10 @@ TEST_F(LoaderTest, EachMissingFileEndsTheProgramWithItsMessage)
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "Corvane.dat"));
         // Loading stopped at the missing file.
         const std::string file = row.file;
-        EXPECT_EQ(store->coastlinePens[0], file == "Corvane.ini" || file == "worldmap.txt" ? 0 : 1);
-        EXPECT_EQ(store->airportIcaos[0].empty(),
+        EXPECT_EQ(store->database.coastlinePens[0], file == "Corvane.ini" || file == "worldmap.txt" ? 0 : 1);
+        EXPECT_EQ(store->database.airportIcaos[0].empty(),
                   file == "Corvane.ini" || file == "worldmap.txt" || file == "nav/airports.dat");
-        EXPECT_EQ(store->airwayNames[0].empty(), file != "nav/wpNavAID.txt");
+        EXPECT_EQ(store->database.airwayNames[0].empty(), file != "nav/wpNavAID.txt");
     }
 }
 
@@ -279,8 +279,8 @@ TEST_F(LoaderTest, MissingPathKeysLookInTheRootFolder)
 {
     dir.Write("Corvane.ini", "[OTHER]\nNavData=" + navDir + "\n");
     EXPECT_FALSE(Load());
-    EXPECT_EQ(store->navDataPath, "");
-    EXPECT_EQ(store->sidStarsPath, "");
+    EXPECT_EQ(store->database.navDataPath, "");
+    EXPECT_EQ(store->database.sidStarsPath, "");
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0], "/airports.dat" + std::string(testing::kDataFileMissingSuffixCp949));
     EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
@@ -317,12 +317,12 @@ TEST_F(LoaderTest, NumbersReadTheSameUnderAGermanLocale)
     std::setlocale(LC_ALL, saved.c_str());
 
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{126450517, 37500000}));
-    EXPECT_EQ(store->airportPositions[0], (GeoPoint{126790586, 37558311}));
-    EXPECT_EQ(store->airwayFixPositions[0], (GeoPoint{129199999, 35100000}));
-    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126928889, 37412222}));
-    EXPECT_EQ(store->cachedOutlines[0].corners[0], (GeoPoint{126499681, 37499681}));  // the runway file too
-    EXPECT_EQ(store->runwayEndLabels[0], "14L 126500000 , 37500000");
+    EXPECT_EQ(store->database.coastlinePoints[0], (GeoPoint{126450517, 37500000}));
+    EXPECT_EQ(store->database.airportPositions[0], (GeoPoint{126790586, 37558311}));
+    EXPECT_EQ(store->database.airwayFixPositions[0], (GeoPoint{129199999, 35100000}));
+    EXPECT_EQ(store->database.vorPositions[0], (GeoPoint{126928889, 37412222}));
+    EXPECT_EQ(store->database.cachedOutlines[0].corners[0], (GeoPoint{126499681, 37499681}));  // the runway file too
+    EXPECT_EQ(store->plan.runwayEndLabels[0], "14L 126500000 , 37500000");
 }
 
 // No table may be filled past its capacity, whatever the file holds.
@@ -330,42 +330,42 @@ TEST_F(LoaderTest, TablesStopAtTheirCapacities)
 {
     constexpr std::size_t kCoastExtra = 3;
     std::string coast;
-    for (std::size_t i = 0; i < NavigationStore::kCoastlineCapacity + kCoastExtra; ++i)
+    for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity + kCoastExtra; ++i)
         coast += std::to_string(1 + i % 100) + " 2 " + std::to_string(i + 1) + "\n";
     dir.Write("worldmap.txt", coast);
 
     std::string airports;
-    for (std::size_t i = 0; i < NavigationStore::kAirportCapacity + 2; ++i)
+    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity + 2; ++i)
         airports += "A" + std::to_string(i % 1000) + " 1.0 " + std::to_string(i % 170) + ".5\n";
     dir.Write("nav/airports.dat", airports);
 
     std::string airways;
-    for (std::size_t i = 0; i < NavigationStore::kAirwayCapacity + 2; ++i)
+    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity + 2; ++i)
         airways += "W1 " + std::to_string(i + 1) + " F 1.0 2.0\n";
     dir.Write("nav/wpNavRTE.txt", airways);
 
     std::string navaids;
-    for (std::size_t i = 0; i < NavigationStore::kVorCapacity + 2; ++i)
+    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity + 2; ++i)
         navaids += NavaidRecordLine("V" + std::to_string(i % 10000), "VORD", "1.0", "2.0", "110.00");
-    for (std::size_t i = 0; i < NavigationStore::kNdbCapacity + 2; ++i)
+    for (std::size_t i = 0; i < NavigationDatabase::kNdbCapacity + 2; ++i)
         navaids += NavaidRecordLine("N" + std::to_string(i % 10000), "NDB ", "1.0", "2.0", "  300 ");
     dir.Write("nav/wpNavAID.txt", navaids);
 
     ASSERT_TRUE(Load());
-    const std::size_t lastCoast = NavigationStore::kCoastlineCapacity - 1;
-    EXPECT_EQ(store->coastlinePens[lastCoast], static_cast<int32_t>(lastCoast + 1));
-    EXPECT_EQ(store->coastlinePoints[lastCoast], (GeoPoint{static_cast<int32_t>((1 + lastCoast % 100) * 1000000), 2000000}));
+    const std::size_t lastCoast = NavigationDatabase::kCoastlineCapacity - 1;
+    EXPECT_EQ(store->database.coastlinePens[lastCoast], static_cast<int32_t>(lastCoast + 1));
+    EXPECT_EQ(store->database.coastlinePoints[lastCoast], (GeoPoint{static_cast<int32_t>((1 + lastCoast % 100) * 1000000), 2000000}));
     // What lies right after the coastline tables is untouched.
-    EXPECT_EQ(store->coastlinePoints[0], (GeoPoint{1000000, 2000000}));
-    EXPECT_EQ(store->coastlinePens[0], 1);
-    EXPECT_EQ(store->airwaySequence[0], 1);
-    EXPECT_EQ(store->airwaySequence[NavigationStore::kAirwayCapacity - 1],
-              static_cast<int32_t>(NavigationStore::kAirwayCapacity));
-    EXPECT_EQ(store->airportIcaos[NavigationStore::kAirportCapacity - 1], "A999");
-    EXPECT_EQ(store->airportIcaos[0], "A0");
-    EXPECT_EQ(store->vorIdents[NavigationStore::kVorCapacity - 1], "V3999");
-    EXPECT_EQ(store->ndbIdents[NavigationStore::kNdbCapacity - 1], "N7999");
-    EXPECT_EQ(store->ndbIdents[0], "N0");
+    EXPECT_EQ(store->database.coastlinePoints[0], (GeoPoint{1000000, 2000000}));
+    EXPECT_EQ(store->database.coastlinePens[0], 1);
+    EXPECT_EQ(store->database.airwaySequence[0], 1);
+    EXPECT_EQ(store->database.airwaySequence[NavigationDatabase::kAirwayCapacity - 1],
+              static_cast<int32_t>(NavigationDatabase::kAirwayCapacity));
+    EXPECT_EQ(store->database.airportIcaos[NavigationDatabase::kAirportCapacity - 1], "A999");
+    EXPECT_EQ(store->database.airportIcaos[0], "A0");
+    EXPECT_EQ(store->database.vorIdents[NavigationDatabase::kVorCapacity - 1], "V3999");
+    EXPECT_EQ(store->database.ndbIdents[NavigationDatabase::kNdbCapacity - 1], "N7999");
+    EXPECT_EQ(store->database.ndbIdents[0], "N0");
 }
 
 }  // namespace

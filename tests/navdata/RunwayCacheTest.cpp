@@ -165,7 +165,7 @@ class RunwayCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        store->navDataPath = dir.str() + "/nav";
+        store->database.navDataPath = dir.str() + "/nav";
         SetIdentification("AIRAC 2413");
     }
 
@@ -178,9 +178,9 @@ protected:
     void Start()
     {
         store = std::make_unique<NavigationStore>();
-        store->navDataPath = dir.str() + "/nav";
+        store->database.navDataPath = dir.str() + "/nav";
         services = testing::FakeServices{};
-        LoadOrRebuildRunwayCache(*store, dir.str(), identification, services);
+        LoadOrRebuildRunwayCache(store->database, store->plan, dir.str(), identification, services);
     }
 
     std::string CacheBytes() const { return dir.Read("Corvane.dat"); }
@@ -194,7 +194,7 @@ protected:
     static std::size_t CountUsedOutlines(const NavigationStore& s)
     {
         std::size_t n = 0;
-        while (n < s.cachedOutlines.size() && s.cachedOutlines[n].corners[0].x != 0)
+        while (n < s.database.cachedOutlines.size() && s.database.cachedOutlines[n].corners[0].x != 0)
             ++n;
         return n;
     }
@@ -228,13 +228,13 @@ TEST_F(RunwayCacheTest, FirstStartBuildsAndWritesTheFileLittleEndian)
     // The last airport of the file is processed like the others.
     const RunwayOutline zzzz = Outline({-50000000, -9999550}, {-50000000, -10000450}, {-49998000, -10000450},
                                        {-49998000, -9999550});
-    EXPECT_EQ(store->cachedOutlines[0], rkss);
-    EXPECT_EQ(store->cachedOutlines[1], zzzz);
-    EXPECT_EQ(store->cachedOutlines[2], RunwayOutline{});
-    EXPECT_EQ(store->cachedIlsTriangles[0], rkssIls);
-    EXPECT_EQ(store->cachedIlsTriangles[1], IlsTriangle{});
-    EXPECT_EQ(store->runwayEndLabels[0], "09  -50000000 , -10000000");  // labels of the last airport
-    EXPECT_EQ(store->runwayEndLabelCount, 2);
+    EXPECT_EQ(store->database.cachedOutlines[0], rkss);
+    EXPECT_EQ(store->database.cachedOutlines[1], zzzz);
+    EXPECT_EQ(store->database.cachedOutlines[2], RunwayOutline{});
+    EXPECT_EQ(store->database.cachedIlsTriangles[0], rkssIls);
+    EXPECT_EQ(store->database.cachedIlsTriangles[1], IlsTriangle{});
+    EXPECT_EQ(store->plan.runwayEndLabels[0], "09  -50000000 , -10000000");  // labels of the last airport
+    EXPECT_EQ(store->plan.runwayEndLabelCount, 2);
 
     const std::string bytes = CacheBytes();
     ASSERT_EQ(bytes.size(), 688'050u);
@@ -257,16 +257,16 @@ TEST_F(RunwayCacheTest, SecondStartUsesTheCacheSilently)
 {
     dir.Write("nav/wpNavAPT.txt", TwoAirports());
     Start();
-    const auto first = store->cachedOutlines;
-    const auto firstIls = store->cachedIlsTriangles;
+    const auto first = store->database.cachedOutlines;
+    const auto firstIls = store->database.cachedIlsTriangles;
     const std::string firstBytes = CacheBytes();
 
     // Without the runway file a rebuild would give nothing: the cache is read instead.
     std::filesystem::remove(dir.path() / "nav/wpNavAPT.txt");
     Start();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(store->cachedOutlines, first);
-    EXPECT_EQ(store->cachedIlsTriangles, firstIls);
+    EXPECT_EQ(store->database.cachedOutlines, first);
+    EXPECT_EQ(store->database.cachedIlsTriangles, firstIls);
     EXPECT_EQ(CacheBytes(), firstBytes);
 }
 
@@ -283,7 +283,7 @@ TEST_F(RunwayCacheTest, ChangedIdentificationRebuildsWithZerosAfterTheLastRecord
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0], testing::kCacheOutdatedCp949);
     EXPECT_EQ(CountUsedOutlines(*store), 1u);
-    EXPECT_EQ(store->cachedIlsTriangles[0], IlsTriangle{});
+    EXPECT_EQ(store->database.cachedIlsTriangles[0], IlsTriangle{});
 
     const std::string bytes = CacheBytes();
     ASSERT_EQ(bytes.size(), 688'050u);
@@ -309,13 +309,13 @@ TEST_F(RunwayCacheTest, TruncatedCacheIsRebuiltSilently)
 {
     dir.Write("nav/wpNavAPT.txt", TwoAirports());
     Start();
-    const auto built = store->cachedOutlines;
+    const auto built = store->database.cachedOutlines;
     const std::string bytes = CacheBytes();
     dir.Write("Corvane.dat", bytes.substr(0, 60));  // identification and part of a record
 
     Start();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(store->cachedOutlines, built);
+    EXPECT_EQ(store->database.cachedOutlines, built);
     EXPECT_EQ(CacheBytes(), bytes);
 }
 
@@ -323,8 +323,8 @@ TEST_F(RunwayCacheTest, CommentsAndCrLfChangeNothing)
 {
     dir.Write("nav/wpNavAPT.txt", TwoAirports());
     Start();
-    const auto plain = store->cachedOutlines;
-    const auto plainIls = store->cachedIlsTriangles;
+    const auto plain = store->database.cachedOutlines;
+    const auto plainIls = store->database.cachedIlsTriangles;
 
     std::string commented = TwoAirports("\r\n");
     const std::size_t secondRecord = commented.find("TEST FIELD", commented.find("TEST FIELD") + 1);
@@ -332,8 +332,8 @@ TEST_F(RunwayCacheTest, CommentsAndCrLfChangeNothing)
     dir.Write("nav/wpNavAPT.txt", commented);
     std::filesystem::remove(dir.path() / "Corvane.dat");
     Start();
-    EXPECT_EQ(store->cachedOutlines, plain);
-    EXPECT_EQ(store->cachedIlsTriangles, plainIls);
+    EXPECT_EQ(store->database.cachedOutlines, plain);
+    EXPECT_EQ(store->database.cachedIlsTriangles, plainIls);
 }
 
 TEST_F(RunwayCacheTest, WithoutRunwayFileTheGeometryIsEmptyAndNoCacheIsWritten)
@@ -353,19 +353,19 @@ TEST_F(RunwayCacheTest, WithoutRunwayFileTheGeometryIsEmptyAndNoCacheIsWritten)
 TEST_F(RunwayCacheTest, RebuildClearsWhatTheBlocksHeldBefore)
 {
     dir.Write("nav/wpNavAPT.txt", TwoAirports());
-    store->cachedOutlines[5].corners[0] = {1, 1};
-    store->cachedIlsTriangles[9].apex = {1, 1};
+    store->database.cachedOutlines[5].corners[0] = {1, 1};
+    store->database.cachedIlsTriangles[9].apex = {1, 1};
     services = testing::FakeServices{};
-    LoadOrRebuildRunwayCache(*store, dir.str(), identification, services);
-    EXPECT_EQ(store->cachedOutlines[5], RunwayOutline{});
-    EXPECT_EQ(store->cachedIlsTriangles[9], IlsTriangle{});
+    LoadOrRebuildRunwayCache(store->database, store->plan, dir.str(), identification, services);
+    EXPECT_EQ(store->database.cachedOutlines[5], RunwayOutline{});
+    EXPECT_EQ(store->database.cachedIlsTriangles[9], IlsTriangle{});
 }
 
 TEST_F(RunwayCacheTest, UnwritableFolderKeepsTheBuiltTables)
 {
     dir.Write("nav/wpNavAPT.txt", TwoAirports());
-    store->navDataPath = dir.str() + "/nav";
-    LoadOrRebuildRunwayCache(*store, dir.str() + "/no such folder", identification, services);
+    store->database.navDataPath = dir.str() + "/nav";
+    LoadOrRebuildRunwayCache(store->database, store->plan, dir.str() + "/no such folder", identification, services);
     EXPECT_EQ(CountUsedOutlines(*store), 2u);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "no such folder"));
 }
@@ -373,7 +373,7 @@ TEST_F(RunwayCacheTest, UnwritableFolderKeepsTheBuiltTables)
 TEST_F(RunwayCacheTest, BlocksStopAtTheirCapacities)
 {
     // Every airport gives one outline and two triangles.
-    constexpr std::size_t kAirports = NavigationStore::kCachedOutlineCapacity + 2;
+    constexpr std::size_t kAirports = NavigationDatabase::kCachedOutlineCapacity + 2;
     std::string file;
     file.reserve(kAirports * 2 * 75);
     for (std::size_t i = 0; i < kAirports; ++i) {
@@ -387,17 +387,17 @@ TEST_F(RunwayCacheTest, BlocksStopAtTheirCapacities)
     }
     dir.Write("nav/wpNavAPT.txt", file);
     Start();
-    EXPECT_EQ(CountUsedOutlines(*store), NavigationStore::kCachedOutlineCapacity);
-    const std::size_t last = NavigationStore::kCachedOutlineCapacity - 1;
-    EXPECT_EQ(store->cachedOutlines[last].corners[0].y, static_cast<int32_t>((1 + last % 80) * 1000000 + 500000 + 450));
-    EXPECT_NE(store->cachedIlsTriangles[NavigationStore::kCachedIlsCapacity - 1].apex.x, 0);
+    EXPECT_EQ(CountUsedOutlines(*store), NavigationDatabase::kCachedOutlineCapacity);
+    const std::size_t last = NavigationDatabase::kCachedOutlineCapacity - 1;
+    EXPECT_EQ(store->database.cachedOutlines[last].corners[0].y, static_cast<int32_t>((1 + last % 80) * 1000000 + 500000 + 450));
+    EXPECT_NE(store->database.cachedIlsTriangles[NavigationDatabase::kCachedIlsCapacity - 1].apex.x, 0);
     // The tables that follow each block in the store are untouched.
-    EXPECT_EQ(store->cachedIlsTriangles[0].apex, (GeoPoint{10000000, 1500000}));
-    EXPECT_EQ(store->ndbPositions[0], GeoPoint{});
+    EXPECT_EQ(store->database.cachedIlsTriangles[0].apex, (GeoPoint{10000000, 1500000}));
+    EXPECT_EQ(store->database.ndbPositions[0], GeoPoint{});
 
     const std::string bytes = CacheBytes();
     ASSERT_EQ(bytes.size(), 688'050u);
-    EXPECT_EQ(Int32At(bytes, 50 + last * 32 + 4), store->cachedOutlines[last].corners[0].y);
+    EXPECT_EQ(Int32At(bytes, 50 + last * 32 + 4), store->database.cachedOutlines[last].corners[0].y);
     EXPECT_EQ(bytes.substr(688'042), std::string(8, '\0'));
 }
 

@@ -73,17 +73,17 @@ TEST_F(ArrivalPageTest, FindListsTheApproachesInFileOrder)
     ASSERT_TRUE(page.FindAirport());
     EXPECT_EQ(world.doc.destinationId, "RKPK");
     EXPECT_EQ(world.doc.destinationPoint, kGimhae);
-    EXPECT_EQ(world.view->panX, -kGimhae.x);
-    EXPECT_EQ(world.view->panY, -kGimhae.y);
-    EXPECT_EQ(world.view->zoom, 64);
-    EXPECT_EQ(world.view->arrivalIcao, "RKPK");
-    EXPECT_EQ(world.view->arrivalGeometryShown, 1);
-    EXPECT_EQ(world.view->departureGeometryShown, 0);
+    EXPECT_EQ(world.view->view.panX, -kGimhae.x);
+    EXPECT_EQ(world.view->view.panY, -kGimhae.y);
+    EXPECT_EQ(world.view->view.zoom, 64);
+    EXPECT_EQ(world.view->plan.arrivalIcao, "RKPK");
+    EXPECT_EQ(world.view->plan.arrivalGeometryShown, 1);
+    EXPECT_EQ(world.view->plan.departureGeometryShown, 0);
     EXPECT_EQ(world.doc.destinationName, "Test Gimhae");  // ")" is dropped from the title
     EXPECT_EQ(world.doc.departurePosition, "");           // only the departure sets it
     EXPECT_EQ(page.approachList.Items(), (std::vector<std::string>{"ILS15L", "VOR33"}));
-    EXPECT_EQ(world.view->terminalFixNames[4], "EEE");
-    EXPECT_EQ(world.view->terminalFixNames[5], "end");
+    EXPECT_EQ(world.view->plan.terminalFixNames[4], "EEE");
+    EXPECT_EQ(world.view->plan.terminalFixNames[5], "end");
 }
 
 TEST_F(ArrivalPageTest, StarsAreFilteredByRunwayAndByApproachTransition)
@@ -97,29 +97,29 @@ TEST_F(ArrivalPageTest, StarsAreFilteredByRunwayAndByApproachTransition)
     EXPECT_EQ(page.approachRunway, "15L");
     EXPECT_EQ(page.approachTransitionList.Items(), (std::vector<std::string>{"BBB", "CCC"}));
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
-    EXPECT_EQ(world.view->approachPath[0], kDdd);
-    EXPECT_EQ(world.view->approachPath[1], kAaa);
+    EXPECT_EQ(world.view->plan.approachPath[0], kDdd);
+    EXPECT_EQ(world.view->plan.approachPath[1], kAaa);
     EXPECT_EQ(world.doc.approachLegs[0], "DDD");
-    EXPECT_EQ(world.view->approachPath[2].y, 35'190'000);  // threshold 15L
+    EXPECT_EQ(world.view->plan.approachPath[2].y, 35'190'000);  // threshold 15L
     EXPECT_EQ(world.doc.approachLegs[2], "RNW");
     EXPECT_EQ(world.doc.approachLegs[3], "15L");
-    EXPECT_EQ(world.view->showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
 
     page.SelectApproachTransition(0);  // BBB: the STAR that ends at BBB stays
     EXPECT_EQ(world.doc.approachTransitionName, "BBB");
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
-    const auto& transition = world.view->approachTransitionPath;
+    const auto& transition = world.view->plan.approachTransitionPath;
     EXPECT_EQ(transition[0], kBbb);
     EXPECT_EQ(transition[1], kCcc);
     EXPECT_EQ(transition[2], kDdd);  // the first approach point joins it
     EXPECT_EQ(transition[3], GeoPoint{});
     EXPECT_EQ(world.doc.approachTransitionLegs[1], "CCC");
-    EXPECT_EQ(world.view->showApproachTransitionPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachTransitionPath, 1);
 
     page.SelectApproachTransition(1);  // CCC: XYZ1B ends there but serves 33
     EXPECT_TRUE(page.starList.Empty());
-    EXPECT_EQ(world.view->approachTransitionPath[0], kCcc);
-    EXPECT_EQ(world.view->approachTransitionPath[1], kDdd);
+    EXPECT_EQ(world.view->plan.approachTransitionPath[0], kCcc);
+    EXPECT_EQ(world.view->plan.approachTransitionPath[1], kDdd);
 }
 
 TEST_F(ArrivalPageTest, StarAndStarTransition)
@@ -131,20 +131,20 @@ TEST_F(ArrivalPageTest, StarAndStarTransition)
     EXPECT_EQ(page.starText, "XYZ1A");
     EXPECT_EQ(world.doc.starName, "XYZ1A");
     EXPECT_EQ(page.starTransitionList.Items(), std::vector<std::string>{"T1"});
-    EXPECT_EQ(world.view->starPath[0], kAaa);
-    EXPECT_EQ(world.view->starPath[1], kBbb);
-    EXPECT_EQ(world.view->starPath[2], GeoPoint{});
+    EXPECT_EQ(world.view->plan.starPath[0], kAaa);
+    EXPECT_EQ(world.view->plan.starPath[1], kBbb);
+    EXPECT_EQ(world.view->plan.starPath[2], GeoPoint{});
     EXPECT_EQ(world.doc.starLegs[1], "BBB");
-    EXPECT_EQ(world.view->showStarPath, 1);
-    EXPECT_EQ(world.view->showStarTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showStarPath, 1);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 0);
 
     page.SelectStarTransition(0);
     EXPECT_EQ(world.doc.starTransitionName, "T1");
-    EXPECT_EQ(world.view->starTransitionPath[0], kEee);
-    EXPECT_EQ(world.view->starTransitionPath[1], kAaa);  // the first STAR point joins it
-    EXPECT_EQ(world.view->starTransitionPath[2], GeoPoint{});
+    EXPECT_EQ(world.view->plan.starTransitionPath[0], kEee);
+    EXPECT_EQ(world.view->plan.starTransitionPath[1], kAaa);  // the first STAR point joins it
+    EXPECT_EQ(world.view->plan.starTransitionPath[2], GeoPoint{});
     EXPECT_EQ(world.doc.starTransitionLegs[0], "EEE");
-    EXPECT_EQ(world.view->showStarTransitionPath, 1);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 1);
 
     // Choosing an approach hides the STAR and both transitions.
     page.SelectApproach(1);  // VOR33
@@ -152,10 +152,10 @@ TEST_F(ArrivalPageTest, StarAndStarTransition)
     EXPECT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1B"});
     EXPECT_TRUE(page.approachTransitionList.Empty());
     EXPECT_TRUE(page.starTransitionList.Empty());
-    EXPECT_EQ(world.view->showApproachPath, 1);
-    EXPECT_EQ(world.view->showStarPath, 0);
-    EXPECT_EQ(world.view->showStarTransitionPath, 0);
-    EXPECT_EQ(world.view->showApproachTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showStarPath, 0);
+    EXPECT_EQ(world.view->plan.showStarTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showApproachTransitionPath, 0);
 }
 
 TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
@@ -172,8 +172,8 @@ TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
     ASSERT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
     page.SelectStar(0);
     EXPECT_EQ(world.doc.starName, "XYZ1A");
-    EXPECT_EQ(PathLength(world.view->starPath), 0u);
-    EXPECT_EQ(world.view->showStarPath, 1);
+    EXPECT_EQ(PathLength(world.view->plan.starPath), 0u);
+    EXPECT_EQ(world.view->plan.showStarPath, 1);
 }
 
 TEST_F(ArrivalPageTest, UnknownCodeShowsTheMessage)
@@ -183,7 +183,7 @@ TEST_F(ArrivalPageTest, UnknownCodeShowsTheMessage)
     ASSERT_EQ(world.services.messages.size(), 1u);
     EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
     EXPECT_EQ(world.doc.destinationId, "ZZZZ");
-    EXPECT_EQ(world.view->arrivalGeometryShown, 0);
+    EXPECT_EQ(world.view->plan.arrivalGeometryShown, 0);
 }
 
 // The selection cases below fill the procedure tables directly.
@@ -221,10 +221,10 @@ TEST_F(ArrivalSelectionTest, FivePointTransitionGetsTheFirstApproachPointAsSixth
     page.SelectApproach(0);
     EXPECT_EQ(page.starList.Items(), (std::vector<std::string>{"TWICE", "TWICE"}));
     page.SelectApproachTransition(*page.approachTransitionList.Find("FIVE"));
-    const auto& path = world.view->approachTransitionPath;
+    const auto& path = world.view->plan.approachTransitionPath;
     EXPECT_EQ(PathLength(path), 6u);
     EXPECT_EQ(path[4], (GeoPoint{7'000'004, 8'000'000}));
-    EXPECT_EQ(path[5], world.view->approachPath[0]);
+    EXPECT_EQ(path[5], world.view->plan.approachPath[0]);
     EXPECT_EQ(path[5], (GeoPoint{5'000'000, 6'000'000}));
     // OTHER ends at FIVE but serves 33 only.
     EXPECT_TRUE(page.starList.Empty());
@@ -234,7 +234,7 @@ TEST_F(ArrivalSelectionTest, ThirtyPointTransitionGetsNoJoiningPoint)
 {
     page.SelectApproach(0);
     page.SelectApproachTransition(*page.approachTransitionList.Find("FULL"));
-    const auto& path = world.view->approachTransitionPath;
+    const auto& path = world.view->plan.approachTransitionPath;
     EXPECT_EQ(PathLength(path), 30u);
     EXPECT_EQ(path[29], (GeoPoint{9'000'029, 8'000'000}));
 }
@@ -246,7 +246,7 @@ TEST_F(ArrivalSelectionTest, ApproachWithoutRunwayIsAnEmptyLine)
     EXPECT_EQ(page.approachRunway, "");
     EXPECT_TRUE(page.starList.Empty());
     EXPECT_TRUE(page.approachTransitionList.Empty());
-    EXPECT_EQ(world.view->showApproachPath, 1);
+    EXPECT_EQ(world.view->plan.showApproachPath, 1);
 }
 
 TEST_F(ArrivalSelectionTest, ActivationTakesTheCodeFromTheDocument)

@@ -69,12 +69,12 @@ TEST_F(DeparturePageTest, LowerCaseCodeFindsTheAirportAndListsItsRunwaysSorted)
     EXPECT_EQ(page.icaoText, "RKSI");
     EXPECT_EQ(world.doc.departureId, "RKSI");
     EXPECT_EQ(world.doc.departurePoint, kIncheon);
-    EXPECT_EQ(world.view->panX, -kIncheon.x);
-    EXPECT_EQ(world.view->panY, -kIncheon.y);
-    EXPECT_EQ(world.view->zoom, 64);
-    EXPECT_EQ(world.view->departureIcao, "RKSI");
-    EXPECT_EQ(world.view->departureGeometryShown, 1);
-    EXPECT_EQ(world.view->departureOutlineCount, 4);
+    EXPECT_EQ(world.view->view.panX, -kIncheon.x);
+    EXPECT_EQ(world.view->view.panY, -kIncheon.y);
+    EXPECT_EQ(world.view->view.zoom, 64);
+    EXPECT_EQ(world.view->plan.departureIcao, "RKSI");
+    EXPECT_EQ(world.view->plan.departureGeometryShown, 1);
+    EXPECT_EQ(world.view->plan.departureOutlineCount, 4);
     EXPECT_GE(world.services.redrawRequests, 1);
     EXPECT_TRUE(world.services.messages.empty());
     // The first runway of the file, not of the sorted list.
@@ -82,12 +82,12 @@ TEST_F(DeparturePageTest, LowerCaseCodeFindsTheAirportAndListsItsRunwaysSorted)
     EXPECT_EQ(world.doc.departureName, "Test Incheon");
     EXPECT_EQ(page.runwayList.Items(), (std::vector<std::string>{"15", "33"}));
 
-    EXPECT_EQ(world.view->terminalFixNames[0], "DOKAN");
-    EXPECT_EQ(world.view->terminalFixPositions[0], kDokan);
-    EXPECT_EQ(world.view->terminalFixNames[3], "PIPOS");
-    EXPECT_EQ(world.view->terminalFixPositions[3], kPipos);
-    EXPECT_EQ(world.view->terminalFixNames[4], "end");
-    EXPECT_EQ(world.view->terminalFixPositions[4], GeoPoint{});
+    EXPECT_EQ(world.view->plan.terminalFixNames[0], "DOKAN");
+    EXPECT_EQ(world.view->plan.terminalFixPositions[0], kDokan);
+    EXPECT_EQ(world.view->plan.terminalFixNames[3], "PIPOS");
+    EXPECT_EQ(world.view->plan.terminalFixPositions[3], kPipos);
+    EXPECT_EQ(world.view->plan.terminalFixNames[4], "end");
+    EXPECT_EQ(world.view->plan.terminalFixPositions[4], GeoPoint{});
 }
 
 TEST_F(DeparturePageTest, RunwaySidAndTransitionAreResolvedByTheirTexts)
@@ -105,7 +105,7 @@ TEST_F(DeparturePageTest, RunwaySidAndTransitionAreResolvedByTheirTexts)
     EXPECT_EQ(page.selectedSidText, "NOLKA1");
     EXPECT_EQ(world.doc.sidName, "NOLKA1");
     EXPECT_EQ(page.transitionList.Items(), (std::vector<std::string>{"T1", "T2"}));
-    const auto& sid = world.view->sidPath;
+    const auto& sid = world.view->plan.sidPath;
     EXPECT_EQ(sid[0], kThreshold33);
     EXPECT_EQ(sid[1], kThreshold15);
     EXPECT_EQ(sid[2], kDokan);
@@ -114,13 +114,13 @@ TEST_F(DeparturePageTest, RunwaySidAndTransitionAreResolvedByTheirTexts)
     EXPECT_EQ(world.doc.sidLegs[0], "RNW");
     EXPECT_EQ(world.doc.sidLegs[1], "33");
     EXPECT_EQ(world.doc.sidLegs[3], "NOLKA");
-    EXPECT_EQ(world.view->showSidPath, 1);
-    EXPECT_EQ(world.view->showSidTransitionPath, 0);
+    EXPECT_EQ(world.view->plan.showSidPath, 1);
+    EXPECT_EQ(world.view->plan.showSidTransitionPath, 0);
     EXPECT_EQ(world.services.redrawRequests, redraws + 1);
 
     page.SelectTransition(0);  // "T1"
     EXPECT_EQ(world.doc.sidTransitionName, "T1");
-    const auto& transition = world.view->sidTransitionPath;
+    const auto& transition = world.view->plan.sidTransitionPath;
     EXPECT_EQ(transition[0], kNolka);  // the last SID point joins it
     EXPECT_EQ(transition[1], kPipos);
     EXPECT_EQ(transition[2], kDokan);
@@ -128,15 +128,15 @@ TEST_F(DeparturePageTest, RunwaySidAndTransitionAreResolvedByTheirTexts)
     EXPECT_EQ(world.doc.sidTransitionLegs[0], "");
     EXPECT_EQ(world.doc.sidTransitionLegs[1], "PIPOS");
     EXPECT_EQ(world.doc.sidTransitionLegs[2], "DOKAN");
-    EXPECT_EQ(world.view->showSidTransitionPath, 1);
+    EXPECT_EQ(world.view->plan.showSidTransitionPath, 1);
 
     // Another runway lists its SIDs but leaves the shown SID on the map.
     page.SelectRunway(0);  // "15": block 1
     EXPECT_EQ(world.doc.departureRunway, "15");
     EXPECT_EQ(page.sidList.Items(), std::vector<std::string>{"NOLKA2"});
     EXPECT_TRUE(page.transitionList.Empty());
-    EXPECT_EQ(world.view->sidPath[3], kNolka);
-    EXPECT_EQ(world.view->sidTransitionPath[1], kPipos);
+    EXPECT_EQ(world.view->plan.sidPath[3], kNolka);
+    EXPECT_EQ(world.view->plan.sidTransitionPath[1], kPipos);
 }
 
 TEST_F(DeparturePageTest, UnknownOrEmptyCodeShowsTheMessageAfterClearingThePlan)
@@ -145,20 +145,20 @@ TEST_F(DeparturePageTest, UnknownOrEmptyCodeShowsTheMessageAfterClearingThePlan)
     ASSERT_TRUE(page.FindAirport());
     page.SelectRunway(1);
     page.SelectSid(1);
-    ASSERT_NE(world.view->sidPath[0], GeoPoint{});
+    ASSERT_NE(world.view->plan.sidPath[0], GeoPoint{});
 
     page.icaoText = "rkzz";
     EXPECT_FALSE(page.FindAirport());
     ASSERT_EQ(world.services.messages.size(), 1u);
     EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
     EXPECT_EQ(world.doc.departureId, "RKZZ");
-    EXPECT_EQ(world.view->sidPath[0], GeoPoint{});
+    EXPECT_EQ(world.view->plan.sidPath[0], GeoPoint{});
     EXPECT_EQ(world.doc.sidLegs[0], "");
     EXPECT_TRUE(page.runwayList.Empty());
     EXPECT_FALSE(page.sidList.Empty());  // the SID list keeps its entries
     // The view is left where the first search put it.
-    EXPECT_EQ(world.view->panX, -kIncheon.x);
-    EXPECT_EQ(world.view->departureIcao, "RKSI");
+    EXPECT_EQ(world.view->view.panX, -kIncheon.x);
+    EXPECT_EQ(world.view->plan.departureIcao, "RKSI");
     EXPECT_EQ(world.doc.departurePoint, kIncheon);
 
     page.icaoText = "";
@@ -177,7 +177,7 @@ TEST_F(DeparturePageTest, MissingProcedureFileLeavesTheRunwayListEmpty)
     EXPECT_TRUE(page.runwayList.Empty());
     EXPECT_EQ(world.doc.departurePosition, "");
     EXPECT_EQ(world.doc.departureName, "RKSS");
-    EXPECT_EQ(world.view->terminalFixNames[0], "end");
+    EXPECT_EQ(world.view->plan.terminalFixNames[0], "end");
 }
 
 TEST_F(DeparturePageTest, SidSelectedWithoutARunwayCopiesNothing)
@@ -191,9 +191,9 @@ TEST_F(DeparturePageTest, SidSelectedWithoutARunwayCopiesNothing)
     ASSERT_FALSE(page.sidList.Empty());
     page.SelectSid(2);  // "TOBUL1"
     EXPECT_EQ(world.doc.sidName, "TOBUL1");
-    EXPECT_EQ(world.view->sidPath[0], GeoPoint{});
+    EXPECT_EQ(world.view->plan.sidPath[0], GeoPoint{});
     EXPECT_EQ(world.doc.sidLegs[0], "");
-    EXPECT_EQ(world.view->showSidPath, 1);
+    EXPECT_EQ(world.view->plan.showSidPath, 1);
 }
 
 // The selection cases below fill the procedure tables directly.
@@ -229,7 +229,7 @@ TEST_F(DepartureSelectionTest, TransitionOf30PointsKeepsItsFirst29AfterTheJoin)
     page.SelectSid(0);
     ASSERT_EQ(page.transitionList.Items(), (std::vector<std::string>{"LONG", "T1"}));
     page.SelectTransition(0);
-    const auto& path = world.view->sidTransitionPath;
+    const auto& path = world.view->plan.sidTransitionPath;
     EXPECT_EQ(path[0], (GeoPoint{1'000'003, 2'000'000}));
     for (std::size_t j = 1; j < kProcedurePoints; ++j) {
         EXPECT_EQ(path[j], (GeoPoint{3'000'000 + static_cast<int32_t>(j - 1), 4'000'000})) << j;
@@ -242,15 +242,15 @@ TEST_F(DepartureSelectionTest, UnmatchedTransitionStillShowsAnEmptyPath)
     page.SelectRunway(0);
     page.SelectSid(0);
     page.SelectTransition(1);  // "T1"
-    ASSERT_NE(world.view->sidTransitionPath[0], GeoPoint{});
+    ASSERT_NE(world.view->plan.sidTransitionPath[0], GeoPoint{});
     // "T1" holds no points at all: only the joining point.
-    EXPECT_EQ(world.view->sidTransitionPath[1], GeoPoint{});
+    EXPECT_EQ(world.view->plan.sidTransitionPath[1], GeoPoint{});
 
     page.transitionList.Add("GONE");  // listed from a store that no longer holds it
     page.SelectTransition(*page.transitionList.Find("GONE"));
     EXPECT_EQ(world.doc.sidTransitionName, "GONE");
-    EXPECT_EQ(PathLength(world.view->sidTransitionPath), 0u);
-    EXPECT_EQ(world.view->showSidTransitionPath, 1);
+    EXPECT_EQ(PathLength(world.view->plan.sidTransitionPath), 0u);
+    EXPECT_EQ(world.view->plan.showSidTransitionPath, 1);
 }
 
 TEST_F(DepartureSelectionTest, TransitionWithoutSidOnTheMapKeepsSlotZeroEmpty)
@@ -258,8 +258,8 @@ TEST_F(DepartureSelectionTest, TransitionWithoutSidOnTheMapKeepsSlotZeroEmpty)
     page.selectedSidText = "S1";
     page.transitionList.Add("LONG");
     page.SelectTransition(0);
-    EXPECT_EQ(world.view->sidTransitionPath[0], GeoPoint{});
-    EXPECT_EQ(world.view->sidTransitionPath[1], (GeoPoint{3'000'000, 4'000'000}));
+    EXPECT_EQ(world.view->plan.sidTransitionPath[0], GeoPoint{});
+    EXPECT_EQ(world.view->plan.sidTransitionPath[1], (GeoPoint{3'000'000, 4'000'000}));
 }
 
 TEST_F(DepartureSelectionTest, ActivationTakesTheCodeFromTheDocument)

@@ -35,16 +35,16 @@ struct PageWorld {
 
     PageWorld()
     {
-        view->navDataPath = dir.str() + "/navdata";
-        view->sidStarsPath = dir.str() + "/SIDSTARS";
+        view->database.navDataPath = dir.str() + "/navdata";
+        view->database.sidStarsPath = dir.str() + "/SIDSTARS";
     }
 
-    PageContext Context() { return PageContext{*view, doc, services}; }
+    PageContext Context() { return PageContextOf(*view, doc, services); }
 
     void AddAirport(std::size_t index, const char* icao, GeoPoint position)
     {
-        view->airportIcaos[index] = icao;
-        view->airportPositions[index] = position;
+        view->database.airportIcaos[index] = icao;
+        view->database.airportPositions[index] = position;
     }
     void WriteRunways(const std::string& records) { dir.Write("navdata/wpNavAPT.txt", records); }
     void WriteProcedures(const char* icao, const std::string& text)

@@ -41,10 +41,10 @@ std::unique_ptr<NavigationStore> MakeStore()
 {
     auto store = std::make_unique<NavigationStore>();
     for (std::size_t r = 0; r < std::size(kAirways); ++r) {
-        store->airwayNames[r] = kAirways[r].airway;
-        store->airwaySequence[r] = kAirways[r].sequence;
-        store->airwayFixNames[r] = kAirways[r].fix;
-        store->airwayFixPositions[r] = RecordPosition(r);
+        store->database.airwayNames[r] = kAirways[r].airway;
+        store->database.airwaySequence[r] = kAirways[r].sequence;
+        store->database.airwayFixNames[r] = kAirways[r].fix;
+        store->database.airwayFixPositions[r] = RecordPosition(r);
     }
     return store;
 }
@@ -53,8 +53,8 @@ std::unique_ptr<NavigationStore> MakeStore()
 std::vector<std::string> RoutePoints(const NavigationStore& store)
 {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < NavigationStore::kRouteCapacity && store.routePositions[i].x != 0; ++i)
-        out.push_back(store.routeFixNames[i] + "/" + store.routeAirways[i]);
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity && store.plan.routePositions[i].x != 0; ++i)
+        out.push_back(store.plan.routeFixNames[i] + "/" + store.plan.routeAirways[i]);
     return out;
 }
 
@@ -75,7 +75,7 @@ TEST_P(RouteExpansionTable, ExpandsAlongTheAirwayRecords)
     const ExpansionCase& c = GetParam();
     auto store = MakeStore();
     std::string text = c.text;
-    const RouteExpansionResult result = ExpandRoute(*store, text);
+    const RouteExpansionResult result = ExpandRoute(store->database, store->plan, text);
     EXPECT_EQ(RoutePoints(*store), c.points);
     EXPECT_EQ(result.normalisedText, c.normalised);
     EXPECT_EQ(result.segmentsNotFound, c.notFound);
@@ -86,8 +86,8 @@ TEST_P(RouteExpansionTable, ExpandsAlongTheAirwayRecords)
     for (std::size_t i = 0; i < c.points.size(); ++i) {
         bool matched = false;
         for (std::size_t r = 0; r < std::size(kAirways); ++r)
-            if (store->routeFixNames[i] == kAirways[r].fix && store->routeAirways[i] == kAirways[r].airway &&
-                store->routePositions[i] == RecordPosition(r))
+            if (store->plan.routeFixNames[i] == kAirways[r].fix && store->plan.routeAirways[i] == kAirways[r].airway &&
+                store->plan.routePositions[i] == RecordPosition(r))
                 matched = true;
         EXPECT_TRUE(matched) << "point " << i;
     }
@@ -141,14 +141,14 @@ TEST(RouteExpansion, ClearsEveryPositionOfThePreviousRoute)
 {
     auto store = MakeStore();
     std::string text = "AAA W1 DDD W2 FFF";
-    ExpandRoute(*store, text);
+    ExpandRoute(store->database, store->plan, text);
     ASSERT_EQ(RoutePoints(*store).size(), 6u);
-    store->routePositions[499] = GeoPoint{1, 1};
+    store->plan.routePositions[499] = GeoPoint{1, 1};
     text = "BBB W1 BBB";
-    ExpandRoute(*store, text);
+    ExpandRoute(store->database, store->plan, text);
     EXPECT_EQ(RoutePoints(*store), std::vector<std::string>{"BBB/W1"});
-    for (std::size_t i = 1; i < NavigationStore::kRouteCapacity; ++i)
-        ASSERT_EQ(store->routePositions[i], GeoPoint{}) << i;
+    for (std::size_t i = 1; i < PlanPaths::kRouteCapacity; ++i)
+        ASSERT_EQ(store->plan.routePositions[i], GeoPoint{}) << i;
 }
 
 // Navaids for the classification: the route AAA W1 DDD passes AAA (x
@@ -157,82 +157,82 @@ TEST(ClassifyRoutePoint, VorInTheSameBandNdbFallbackAndIntersection)
 {
     auto store = MakeStore();
     // BBB: a VOR in the band of the fix (0.009 degree east, same 0.01 band).
-    store->vorIdents[0] = "BBB";
-    store->vorPositions[0] = GeoPoint{127'109'000, 10'000'000};  // latitude is not compared
-    store->vorFrequencies[0] = "113.20";
+    store->database.vorIdents[0] = "BBB";
+    store->database.vorPositions[0] = GeoPoint{127'109'000, 10'000'000};  // latitude is not compared
+    store->database.vorFrequencies[0] = "113.20";
     // CCC: a VOR of the same ident one band away, and an NDB in the band.
-    store->vorIdents[1] = "CCC";
-    store->vorPositions[1] = GeoPoint{127'210'000, 37'002'000};
-    store->vorFrequencies[1] = "114.00";
-    store->ndbIdents[5] = "CCC";
-    store->ndbPositions[5] = GeoPoint{127'200'500, 37'002'000};
-    store->ndbFrequencies[5] = "  356 ";
+    store->database.vorIdents[1] = "CCC";
+    store->database.vorPositions[1] = GeoPoint{127'210'000, 37'002'000};
+    store->database.vorFrequencies[1] = "114.00";
+    store->database.ndbIdents[5] = "CCC";
+    store->database.ndbPositions[5] = GeoPoint{127'200'500, 37'002'000};
+    store->database.ndbFrequencies[5] = "  356 ";
     // DDD: a VOR one band away only.
-    store->vorIdents[2] = "DDD";
-    store->vorPositions[2] = GeoPoint{127'290'000, 37'003'000};
-    store->vorFrequencies[2] = "115.00";
+    store->database.vorIdents[2] = "DDD";
+    store->database.vorPositions[2] = GeoPoint{127'290'000, 37'003'000};
+    store->database.vorFrequencies[2] = "115.00";
 
     std::string text = "AAA W1 DDD";
-    ExpandRoute(*store, text);
+    ExpandRoute(store->database, store->plan, text);
     ASSERT_EQ(RoutePoints(*store).size(), 4u);
-    EXPECT_EQ(store->routeKinds[0], "Intersection");
-    EXPECT_EQ(store->routeFrequencies[0], "");
-    EXPECT_EQ(store->routeKinds[1], "VOR");
-    EXPECT_EQ(store->routeFrequencies[1], "113.20");
-    EXPECT_EQ(store->routeKinds[2], "NDB");
-    EXPECT_EQ(store->routeFrequencies[2], "  356 ");
-    EXPECT_EQ(store->routeKinds[3], "Intersection");
-    EXPECT_EQ(store->routeFrequencies[3], "");
+    EXPECT_EQ(store->plan.routeKinds[0], "Intersection");
+    EXPECT_EQ(store->plan.routeFrequencies[0], "");
+    EXPECT_EQ(store->plan.routeKinds[1], "VOR");
+    EXPECT_EQ(store->plan.routeFrequencies[1], "113.20");
+    EXPECT_EQ(store->plan.routeKinds[2], "NDB");
+    EXPECT_EQ(store->plan.routeFrequencies[2], "  356 ");
+    EXPECT_EQ(store->plan.routeKinds[3], "Intersection");
+    EXPECT_EQ(store->plan.routeFrequencies[3], "");
 }
 
 TEST(ClassifyRoutePoint, LaterVorWithTheSameIdentWins)
 {
     auto store = MakeStore();
-    store->vorIdents[3] = "BBB";
-    store->vorPositions[3] = GeoPoint{127'100'000, 37'000'000};
-    store->vorFrequencies[3] = "113.20";
-    store->vorIdents[3999] = "BBB";
-    store->vorPositions[3999] = GeoPoint{127'105'000, 36'000'000};
-    store->vorFrequencies[3999] = "116.90";
-    store->ndbIdents[0] = "BBB";
-    store->ndbPositions[0] = GeoPoint{127'100'000, 37'000'000};
-    store->ndbFrequencies[0] = "  300 ";
+    store->database.vorIdents[3] = "BBB";
+    store->database.vorPositions[3] = GeoPoint{127'100'000, 37'000'000};
+    store->database.vorFrequencies[3] = "113.20";
+    store->database.vorIdents[3999] = "BBB";
+    store->database.vorPositions[3999] = GeoPoint{127'105'000, 36'000'000};
+    store->database.vorFrequencies[3999] = "116.90";
+    store->database.ndbIdents[0] = "BBB";
+    store->database.ndbPositions[0] = GeoPoint{127'100'000, 37'000'000};
+    store->database.ndbFrequencies[0] = "  300 ";
     std::string text = "AAA W1 CCC";
-    ExpandRoute(*store, text);
-    EXPECT_EQ(store->routeKinds[1], "VOR");
-    EXPECT_EQ(store->routeFrequencies[1], "116.90");
+    ExpandRoute(store->database, store->plan, text);
+    EXPECT_EQ(store->plan.routeKinds[1], "VOR");
+    EXPECT_EQ(store->plan.routeFrequencies[1], "116.90");
 }
 
 TEST(ClassifyRoutePoint, NegativeLongitudesShareABandTowardZero)
 {
     auto store = MakeStore();
-    store->routeFixNames[0] = "WST";
-    store->routePositions[0] = GeoPoint{-70'005'000, 1};
-    store->vorIdents[0] = "WST";
-    store->vorPositions[0] = GeoPoint{-70'009'999, 1};  // -7000 as well
-    store->vorFrequencies[0] = "112.10";
-    ClassifyRoutePoint(*store, 0);
-    EXPECT_EQ(store->routeKinds[0], "VOR");
-    store->vorPositions[0] = GeoPoint{-70'010'000, 1};  // -7001
-    ClassifyRoutePoint(*store, 0);
-    EXPECT_EQ(store->routeKinds[0], "Intersection");
-    EXPECT_EQ(store->routeFrequencies[0], "");
+    store->plan.routeFixNames[0] = "WST";
+    store->plan.routePositions[0] = GeoPoint{-70'005'000, 1};
+    store->database.vorIdents[0] = "WST";
+    store->database.vorPositions[0] = GeoPoint{-70'009'999, 1};  // -7000 as well
+    store->database.vorFrequencies[0] = "112.10";
+    ClassifyRoutePoint(store->database, store->plan, 0);
+    EXPECT_EQ(store->plan.routeKinds[0], "VOR");
+    store->database.vorPositions[0] = GeoPoint{-70'010'000, 1};  // -7001
+    ClassifyRoutePoint(store->database, store->plan, 0);
+    EXPECT_EQ(store->plan.routeKinds[0], "Intersection");
+    EXPECT_EQ(store->plan.routeFrequencies[0], "");
 }
 
 TEST(ClassifyRoutePoint, SecondExpansionKeepsNothingOfTheFirstRoutesKinds)
 {
     auto store = MakeStore();
-    store->vorIdents[0] = "BBB";
-    store->vorPositions[0] = GeoPoint{127'100'000, 37'000'000};
-    store->vorFrequencies[0] = "113.20";
+    store->database.vorIdents[0] = "BBB";
+    store->database.vorPositions[0] = GeoPoint{127'100'000, 37'000'000};
+    store->database.vorFrequencies[0] = "113.20";
     std::string text = "AAA W1 CCC";
-    ExpandRoute(*store, text);
-    ASSERT_EQ(store->routeKinds[1], "VOR");
+    ExpandRoute(store->database, store->plan, text);
+    ASSERT_EQ(store->plan.routeKinds[1], "VOR");
     text = "DDD W2 FFF";  // point 1 is now EEE
-    ExpandRoute(*store, text);
-    EXPECT_EQ(store->routeFixNames[1], "EEE");
-    EXPECT_EQ(store->routeKinds[1], "Intersection");
-    EXPECT_EQ(store->routeFrequencies[1], "");
+    ExpandRoute(store->database, store->plan, text);
+    EXPECT_EQ(store->plan.routeFixNames[1], "EEE");
+    EXPECT_EQ(store->plan.routeKinds[1], "Intersection");
+    EXPECT_EQ(store->plan.routeFrequencies[1], "");
 }
 
 // A long airway of 400 records L000 ... L399 on its own.
@@ -242,10 +242,10 @@ std::unique_ptr<NavigationStore> MakeLongAirwayStore(std::size_t records)
     for (std::size_t r = 0; r < records; ++r) {
         std::string name = std::to_string(r);
         name = "L" + std::string(3 - name.size(), '0') + name;
-        store->airwayNames[r] = "LONG";
-        store->airwaySequence[r] = static_cast<int32_t>(r + 1);
-        store->airwayFixNames[r] = name;
-        store->airwayFixPositions[r] = GeoPoint{100'000'000 + static_cast<int32_t>(r) * 1'000, 10'000'000};
+        store->database.airwayNames[r] = "LONG";
+        store->database.airwaySequence[r] = static_cast<int32_t>(r + 1);
+        store->database.airwayFixNames[r] = name;
+        store->database.airwayFixPositions[r] = GeoPoint{100'000'000 + static_cast<int32_t>(r) * 1'000, 10'000'000};
     }
     return store;
 }
@@ -254,7 +254,7 @@ TEST(RouteExpansion, WalkStopsAfter230RecordsWithoutExitFix)
 {
     auto store = MakeLongAirwayStore(400);
     std::string text = "L010 LONG";
-    ExpandRoute(*store, text);
+    ExpandRoute(store->database, store->plan, text);
     const auto points = RoutePoints(*store);
     ASSERT_EQ(points.size(), 230u);
     EXPECT_EQ(points.front(), "L010/LONG");
@@ -266,14 +266,14 @@ TEST(RouteExpansion, StopsAt500PointsAndCountsTheRest)
     auto store = MakeLongAirwayStore(400);
     // 201 + 200 + 200 points would be needed.
     std::string text = "L000 LONG L200 LONG L000 LONG L200";
-    const auto result = ExpandRoute(*store, text);
+    const auto result = ExpandRoute(store->database, store->plan, text);
     EXPECT_EQ(result.pointCount, 500u);
     EXPECT_EQ(result.pointsDropped, 101u);
-    EXPECT_EQ(store->routeFixNames[200], "L200");
-    EXPECT_EQ(store->routeFixNames[400], "L000");
-    EXPECT_EQ(store->routeFixNames[499], "L099");
-    for (std::size_t i = 0; i < NavigationStore::kRouteCapacity; ++i)
-        ASSERT_NE(store->routePositions[i].x, 0) << i;
+    EXPECT_EQ(store->plan.routeFixNames[200], "L200");
+    EXPECT_EQ(store->plan.routeFixNames[400], "L000");
+    EXPECT_EQ(store->plan.routeFixNames[499], "L099");
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity; ++i)
+        ASSERT_NE(store->plan.routePositions[i].x, 0) << i;
 }
 
 TEST(RouteExpansion, TakesOnlyTheFirst100Tokens)
@@ -285,7 +285,7 @@ TEST(RouteExpansion, TakesOnlyTheFirst100Tokens)
         text += (j % 2 == 1) ? "W1 " : (j % 4 == 0 ? "AAA " : "BBB ");
     const std::string first100 = text;
     text += "aaa W1 CCC";
-    const auto result = ExpandRoute(*store, text);
+    const auto result = ExpandRoute(store->database, store->plan, text);
     EXPECT_EQ(result.tokensIgnored, 3u);
     EXPECT_EQ(result.normalisedText, first100);
     // The last segment is BBB W1 with no exit fix: it walks to W1's end.
@@ -302,7 +302,7 @@ TEST(UpperCase, LeavesDoubleByteCharactersAlone)
     auto store = MakeStore();
     // 0xB0 0x61 is one CP949 character whose trail byte is "a".
     std::string text = "\xB0\x61" "b w1";
-    ExpandRoute(*store, text);
+    ExpandRoute(store->database, store->plan, text);
     EXPECT_EQ(text, "\xB0\x61" "B W1");
 }
 
@@ -310,19 +310,19 @@ TEST(LookUpAirway, TakesTheFirstRunOnlyAndShowsIt)
 {
     auto store = MakeStore();
     testing::FakeServices services;
-    store->queryFixNames.push_back("OLD");
-    store->queryAirwayNames.push_back("OLD");
-    store->queryFixPositions.push_back(GeoPoint{1, 1});
-    LookUpAirway(*store, "W4", services);
-    EXPECT_EQ(store->queryFixNames, (std::vector<std::string>{"XXX", "QQQ"}));
-    EXPECT_EQ(store->queryAirwayNames, (std::vector<std::string>{"W4", "W4"}));
-    EXPECT_EQ(store->queryFixPositions, (std::vector<GeoPoint>{RecordPosition(9), RecordPosition(10)}));
-    EXPECT_EQ(store->showQueriedAirway, 1);
+    store->plan.queryFixNames.push_back("OLD");
+    store->plan.queryAirwayNames.push_back("OLD");
+    store->plan.queryFixPositions.push_back(GeoPoint{1, 1});
+    LookUpAirway(store->database, store->plan, "W4", services);
+    EXPECT_EQ(store->plan.queryFixNames, (std::vector<std::string>{"XXX", "QQQ"}));
+    EXPECT_EQ(store->plan.queryAirwayNames, (std::vector<std::string>{"W4", "W4"}));
+    EXPECT_EQ(store->plan.queryFixPositions, (std::vector<GeoPoint>{RecordPosition(9), RecordPosition(10)}));
+    EXPECT_EQ(store->plan.showQueriedAirway, 1);
     EXPECT_EQ(services.redrawRequests, 1);
 
-    LookUpAirway(*store, "NONE", services);
-    EXPECT_TRUE(store->queryFixNames.empty());
-    EXPECT_TRUE(store->queryFixPositions.empty());
+    LookUpAirway(store->database, store->plan, "NONE", services);
+    EXPECT_TRUE(store->plan.queryFixNames.empty());
+    EXPECT_TRUE(store->plan.queryFixPositions.empty());
     EXPECT_EQ(services.redrawRequests, 2);
 }
 
@@ -332,18 +332,18 @@ TEST(RoutePage, ActivationListsEveryAirwayRunAndTakesTheDocumentsText)
     CCorvaneDoc doc;
     testing::FakeServices services;
     doc.routeText = "AAA W1 CCC ";
-    RoutePage page({*store, doc, services});
+    RoutePage page(PageContextOf(*store, doc, services));
     page.airwayList.Add("stale");
     page.Activate();
     EXPECT_EQ(page.routeText, "AAA W1 CCC ");
     EXPECT_EQ(page.airwayList.Items(), (std::vector<std::string>{"W1", "W2", "W3", "W4", "W5", "W4"}));
 
     page.SelectAirway(5);  // the second W4 entry still shows the first run
-    EXPECT_EQ(store->queryFixNames, (std::vector<std::string>{"XXX", "QQQ"}));
-    EXPECT_EQ(store->showQueriedAirway, 1);
+    EXPECT_EQ(store->plan.queryFixNames, (std::vector<std::string>{"XXX", "QQQ"}));
+    EXPECT_EQ(store->plan.showQueriedAirway, 1);
     page.ClearQueriedAirway();
-    EXPECT_EQ(store->showQueriedAirway, 0);
-    EXPECT_EQ(store->queryFixNames.size(), 2u);
+    EXPECT_EQ(store->plan.showQueriedAirway, 0);
+    EXPECT_EQ(store->plan.queryFixNames.size(), 2u);
     EXPECT_EQ(services.redrawRequests, 2);
 }
 
@@ -352,12 +352,12 @@ TEST(RoutePage, ConfirmStoresTheNormalisedTextAndShowsTheRoute)
     auto store = MakeStore();
     CCorvaneDoc doc;
     testing::FakeServices services;
-    RoutePage page({*store, doc, services});
+    RoutePage page(PageContextOf(*store, doc, services));
     page.Activate();
     page.routeText = " aaa  w1 ccc x9\n";
     page.Confirm();
     EXPECT_EQ(doc.routeText, "AAA W1 CCC X9 ");
-    EXPECT_EQ(store->showRoute, 1);
+    EXPECT_EQ(store->plan.showRoute, 1);
     EXPECT_EQ(services.redrawRequests, 1);
     EXPECT_EQ(RoutePoints(*store), (std::vector<std::string>{"AAA/W1", "BBB/W1", "CCC/W1"}));
     EXPECT_EQ(page.lastExpansion.segmentsNotFound, std::vector<std::string>{"CCC X9"});
@@ -365,8 +365,8 @@ TEST(RoutePage, ConfirmStoresTheNormalisedTextAndShowsTheRoute)
     page.routeText = "";
     page.Confirm();
     EXPECT_EQ(doc.routeText, "");
-    EXPECT_EQ(store->showRoute, 1);
-    EXPECT_EQ(store->routePositions[0], GeoPoint{});
+    EXPECT_EQ(store->plan.showRoute, 1);
+    EXPECT_EQ(store->plan.routePositions[0], GeoPoint{});
 }
 
 TEST(RoutePage, PlanTypeAndCruiseAltitudeGoToTheDocument)
@@ -374,7 +374,7 @@ TEST(RoutePage, PlanTypeAndCruiseAltitudeGoToTheDocument)
     auto store = std::make_unique<NavigationStore>();
     CCorvaneDoc doc;
     testing::FakeServices services;
-    RoutePage page({*store, doc, services});
+    RoutePage page(PageContextOf(*store, doc, services));
     EXPECT_EQ(page.flightPlanTypeIndex, 0);
     EXPECT_EQ(page.cruiseAltitudeText, "10000");
     page.SelectFlightPlanType(1);

@@ -201,23 +201,23 @@ INSTANTIATE_TEST_SUITE_P(Designators, OppositeDesignator,
 TEST(RunwayReference, ReadsOnlyTheLabelsOfTheCurrentAirport)
 {
     auto nav = std::make_unique<NavigationStore>();
-    nav->runwayEndLabels[0] = RunwayEndLabel("15", "L", k15L.x, k15L.y);
-    nav->runwayEndLabels[1] = RunwayEndLabel("33", "R", k33R.x, k33R.y);
-    nav->runwayEndLabels[2] = RunwayEndLabel("04", " ", 5'000'000, 5'000'000);  // an earlier airport's
-    nav->runwayEndLabels[3] = RunwayEndLabel("22", " ", 5'010'000, 5'010'000);
-    nav->runwayEndLabelCount = 2;
-    EXPECT_EQ(CurrentRunwayEndLabels(*nav).size(), 2u);
+    nav->plan.runwayEndLabels[0] = RunwayEndLabel("15", "L", k15L.x, k15L.y);
+    nav->plan.runwayEndLabels[1] = RunwayEndLabel("33", "R", k33R.x, k33R.y);
+    nav->plan.runwayEndLabels[2] = RunwayEndLabel("04", " ", 5'000'000, 5'000'000);  // an earlier airport's
+    nav->plan.runwayEndLabels[3] = RunwayEndLabel("22", " ", 5'010'000, 5'010'000);
+    nav->plan.runwayEndLabelCount = 2;
+    EXPECT_EQ(CurrentRunwayEndLabels(nav->plan).size(), 2u);
 
     const auto store = StoreWithFixes({});
     Tokens tokens = LineTokens("SID X RNW 04");
     auto out = std::make_unique<LegTranslation>();
-    store->TranslateLegs(tokens, CurrentRunwayEndLabels(*nav), *out);
+    store->TranslateLegs(tokens, CurrentRunwayEndLabels(nav->plan), *out);
     EXPECT_EQ(out->points[0].x, 0);
 
-    nav->runwayEndLabelCount = -3;
-    EXPECT_TRUE(CurrentRunwayEndLabels(*nav).empty());
-    nav->runwayEndLabelCount = 99;
-    EXPECT_EQ(CurrentRunwayEndLabels(*nav).size(), NavigationStore::kRunwayEndLabelCapacity);
+    nav->plan.runwayEndLabelCount = -3;
+    EXPECT_TRUE(CurrentRunwayEndLabels(nav->plan).empty());
+    nav->plan.runwayEndLabelCount = 99;
+    EXPECT_EQ(CurrentRunwayEndLabels(nav->plan).size(), PlanPaths::kRunwayEndLabelCapacity);
 }
 
 // --- Rules U, D, I: legs that end at no fix ---------------------------------

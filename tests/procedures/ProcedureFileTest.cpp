@@ -37,20 +37,20 @@ class ProcedureFile : public ::testing::Test {
 protected:
     ProcedureFile()
     {
-        nav->sidStarsPath = dir.str();
+        nav->database.sidStarsPath = dir.str();
         // The airport lookup has written the runway ends of the airport.
         const std::vector<std::string> labels = {
             RunwayEndLabel("15", "L", 1'000'000, 2'000'000), RunwayEndLabel("33", "R", 1'010'000, 2'010'000),
             RunwayEndLabel("15", "R", 1'100'000, 2'000'000), RunwayEndLabel("33", "L", 1'110'000, 2'010'000),
             RunwayEndLabel("33", " ", 1'200'000, 2'000'000), RunwayEndLabel("15", " ", 1'210'000, 2'010'000)};
-        std::copy(labels.begin(), labels.end(), nav->runwayEndLabels.begin());
-        nav->runwayEndLabelCount = static_cast<int32_t>(labels.size());
+        std::copy(labels.begin(), labels.end(), nav->plan.runwayEndLabels.begin());
+        nav->plan.runwayEndLabelCount = static_cast<int32_t>(labels.size());
     }
 
     void Load(const std::string& content, const std::string& icao = "RKZZ")
     {
         dir.Write(icao + ".txt", content);
-        store->LoadProcedureFile(icao, *nav, services);
+        store->LoadProcedureFile(icao, nav->database, nav->plan, services);
     }
 
     std::vector<std::string> SidsOf(const std::string& runway) const
@@ -371,7 +371,7 @@ TEST_F(ProcedureFile, MissingFileShowsItsNameAndEmptiesTheLists)
     ASSERT_EQ(SidsOf("15L"), (std::vector<std::string>{"S1"}));
     ASSERT_TRUE(services.messages.empty());
 
-    store->LoadProcedureFile("RKXX", *nav, services);
+    store->LoadProcedureFile("RKXX", nav->database, nav->plan, services);
 
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(Cp949ToUtf8(services.messages[0]), "RKXX.txt 파일이 존재하지 않습니다!!");

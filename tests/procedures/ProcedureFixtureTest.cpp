@@ -43,8 +43,8 @@ void WriteLabels(NavigationStore& nav)
         RunwayEndLabel("15", "R", k15R.x, k15R.y), RunwayEndLabel("33", "L", k33L.x, k33L.y),
         RunwayEndLabel("16", " ", k16.x, k16.y),   RunwayEndLabel("34", " ", k34.x, k34.y),
         RunwayEndLabel("15", " ", 1'000'000, 1'000'000)};
-    std::copy(labels.begin(), labels.end(), nav.runwayEndLabels.begin());
-    nav.runwayEndLabelCount = 6;
+    std::copy(labels.begin(), labels.end(), nav.plan.runwayEndLabels.begin());
+    nav.plan.runwayEndLabelCount = 6;
 }
 
 template <std::size_t N>
@@ -98,9 +98,9 @@ class LargeAirportFile : public ::testing::Test {
 protected:
     LargeAirportFile()
     {
-        nav->sidStarsPath = kFixtureFolder;
+        nav->database.sidStarsPath = kFixtureFolder;
         WriteLabels(*nav);
-        store->LoadProcedureFile("RKZZ", *nav, services);
+        store->LoadProcedureFile("RKZZ", nav->database, nav->plan, services);
     }
 
     std::size_t Sid(const std::string& runway, std::size_t k = 0) const
@@ -238,10 +238,10 @@ TEST_F(LargeAirportFile, WindowsLineEndsReadTheSame)
     testing::TempDir dir;
     dir.Write("RKZZ.txt", crlf);
     auto windowsNav = std::make_unique<NavigationStore>();
-    windowsNav->sidStarsPath = dir.str();
+    windowsNav->database.sidStarsPath = dir.str();
     WriteLabels(*windowsNav);
     auto windows = std::make_unique<ProcedureStore>();
-    windows->LoadProcedureFile("RKZZ", *windowsNav, services);
+    windows->LoadProcedureFile("RKZZ", windowsNav->database, windowsNav->plan, services);
     EXPECT_EQ(Reachable(*windows), Reachable(*store));
     EXPECT_GT(Reachable(*store).size(), 100u);
 }
@@ -252,7 +252,7 @@ TEST_F(LargeAirportFile, GermanLocaleReadsTheSame)
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     auto german = std::make_unique<ProcedureStore>();
-    german->LoadProcedureFile("RKZZ", *nav, services);
+    german->LoadProcedureFile("RKZZ", nav->database, nav->plan, services);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(Reachable(*german), Reachable(*store));
     EXPECT_EQ(german->FindProcedureFix("FF15L"), (GeoPoint{126'383'333, 37'533'333}));
@@ -266,11 +266,11 @@ TEST_F(LargeAirportFile, ReloadingAfterAnotherAirportGivesTheSameStore)
               "// RKYY(OTHER FIELD)\nFIXES\nFIX OTHER LATLON N 1 0 E 1 0\nENDFIXES\nRNWS\nRNW 15L\nENDRNWS\n"
               "SIDS\nSID LONG9Z RNW 15L FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER\n"
               "TRANSITION T FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER\nENDSIDS\n");
-    nav->sidStarsPath = dir.str();
-    store->LoadProcedureFile("RKYY", *nav, services);
+    nav->database.sidStarsPath = dir.str();
+    store->LoadProcedureFile("RKYY", nav->database, nav->plan, services);
     ASSERT_EQ(store->sidNames[0], "LONG9Z");
-    nav->sidStarsPath = kFixtureFolder;
-    store->LoadProcedureFile("RKZZ", *nav, services);
+    nav->database.sidStarsPath = kFixtureFolder;
+    store->LoadProcedureFile("RKZZ", nav->database, nav->plan, services);
     EXPECT_EQ(Reachable(*store), fresh);
 }
 

@@ -266,7 +266,7 @@ public:
             return labels;
         }
         std::vector<std::string> labels;
-        const std::size_t n = Below(NavigationStore::kRunwayEndLabelCapacity + 1);
+        const std::size_t n = Below(PlanPaths::kRunwayEndLabelCapacity + 1);
         for (std::size_t i = 0; i < n; ++i) {
             if (OneIn(8)) {
                 labels.push_back(Word() + " " + Word() + " " + Word() + " " + Word());
@@ -387,19 +387,19 @@ struct Reached {
 
 class ProcedureFuzz : public ::testing::Test {
 protected:
-    ProcedureFuzz() { nav->sidStarsPath = dir.str(); }
+    ProcedureFuzz() { nav->database.sidStarsPath = dir.str(); }
 
     void LoadAndCheck(Generator& gen, const std::string& content, std::size_t round)
     {
         const std::vector<std::string> labels = gen.Labels();
-        std::fill(nav->runwayEndLabels.begin(), nav->runwayEndLabels.end(), std::string());
-        std::copy(labels.begin(), labels.end(), nav->runwayEndLabels.begin());
-        nav->runwayEndLabelCount = static_cast<int32_t>(labels.size());
+        std::fill(nav->plan.runwayEndLabels.begin(), nav->plan.runwayEndLabels.end(), std::string());
+        std::copy(labels.begin(), labels.end(), nav->plan.runwayEndLabels.begin());
+        nav->plan.runwayEndLabelCount = static_cast<int32_t>(labels.size());
         // A new file each round: rewriting one in place makes the file
         // system flush it on every close.
         const std::string icao = "FZ" + std::to_string(round);
         const std::string path = dir.Write(icao + ".txt", content);
-        store->LoadProcedureFile(icao, *nav, services);
+        store->LoadProcedureFile(icao, nav->database, nav->plan, services);
         std::filesystem::remove(path);
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectConsistent(*store);

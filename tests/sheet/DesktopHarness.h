@@ -52,16 +52,16 @@ struct Desktop {
     {
         QWidget* button = frame().ToolBar()->widgetForAction(frame().Action(kCmdOpenSelectSheet));
         QTest::mouseClick(button, Qt::LeftButton);
-        return dynamic_cast<CSelectSheet*>(store().selectSheet);
+        return dynamic_cast<CSelectSheet*>(view().SelectSheet());
     }
 
     // Where the map draws a map point: column W/2 + (x + panX) / s, row
     // H/2 - (y + panY) / s, with s = 180,000 / zoom micro-degrees a pixel.
     QPointF PixelOf(GeoPoint p)
     {
-        const double s = 180'000.0 / store().zoom;
-        return QPointF(store().clientWidth / 2.0 + (p.x + store().panX) / s,
-                       store().clientHeight / 2.0 - (p.y + store().panY) / s);
+        const double s = 180'000.0 / store().view.zoom;
+        return QPointF(store().view.clientWidth / 2.0 + (p.x + store().view.panX) / s,
+                       store().view.clientHeight / 2.0 - (p.y + store().view.panY) / s);
     }
 
     QImage Frame() { return view().grabFramebuffer().convertToFormat(QImage::Format_RGB32); }

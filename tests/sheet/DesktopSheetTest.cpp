@@ -29,7 +29,7 @@ GeoPoint Midpoint(GeoPoint a, GeoPoint b) { return GeoPoint{(a.x + b.x) / 2, (a.
 constexpr std::size_t kLastSegment = SIZE_MAX;
 
 // Midpoint of segment k of a path (points up to the first x of 0).
-GeoPoint SegmentMidpoint(const NavigationStore::Path& path, std::size_t k)
+GeoPoint SegmentMidpoint(const PlanPaths::Path& path, std::size_t k)
 {
     const std::size_t n = PathLength(path);
     EXPECT_GE(n, 2u);
@@ -43,7 +43,7 @@ GeoPoint SegmentMidpoint(const NavigationStore::Path& path, std::size_t k)
 // drawn where the map had no path colour before: at the middle of its last
 // segment, or of another one where the last has more drawn over it.
 template <typename Choice>
-void ExpectDrawnAfter(Desktop& d, const char* what, const NavigationStore::Path& path, Choice choose,
+void ExpectDrawnAfter(Desktop& d, const char* what, const PlanPaths::Path& path, Choice choose,
                       std::size_t segment = kLastSegment)
 {
     SCOPED_TRACE(what);
@@ -60,7 +60,7 @@ TEST(DesktopSheet, CommandOpensTheSheetOverTheMapOnceAndAnewAfterAClose)
 {
     Desktop d;
     ASSERT_TRUE(d.started);
-    EXPECT_EQ(d.store().selectSheet, nullptr);
+    EXPECT_EQ(d.view().SelectSheet(), nullptr);
     QPointer<CSelectSheet> sheet = d.OpenSheetByButton();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(WaitActive(sheet));
@@ -77,13 +77,13 @@ TEST(DesktopSheet, CommandOpensTheSheetOverTheMapOnceAndAnewAfterAClose)
     d.frame().activateWindow();
     ASSERT_TRUE(WaitActive(&d.frame()));
     d.frame().RunCommand(kCmdOpenSelectSheet);
-    EXPECT_EQ(d.store().selectSheet, static_cast<SheetLink*>(sheet.data()));
+    EXPECT_EQ(d.view().SelectSheet(), static_cast<SheetLink*>(sheet.data()));
     EXPECT_TRUE(WaitActive(sheet));
     EXPECT_EQ(d.view().findChildren<CSelectSheet*>().size(), 1);
 
     sheet->close();
     QTRY_VERIFY(sheet.isNull());
-    EXPECT_EQ(d.store().selectSheet, nullptr);
+    EXPECT_EQ(d.view().SelectSheet(), nullptr);
 
     QPointer<CSelectSheet> again = d.OpenSheetByButton();
     ASSERT_NE(again, nullptr);
@@ -110,9 +110,9 @@ TEST(DesktopSheet, AirportCodeClickedOnTheMapFillsTheActivePageAndSearches)
     const GeoPoint rkpk{128'937'999, 35'179'000};
 
     auto clickCode = [&](GeoPoint airport) {
-        d.store().zoom = 16;
-        d.store().panX = -airport.x + 300'000;  // the airport off the centre
-        d.store().panY = -airport.y;
+        d.store().view.zoom = 16;
+        d.store().view.panX = -airport.x + 300'000;  // the airport off the centre
+        d.store().view.panY = -airport.y;
         d.Frame();  // a paint, whose matrices the click is mapped with
         // Inside the code's label box: right of and just above its anchor.
         const QPointF at = d.PixelOf(airport) + QPointF(6, -3);
@@ -123,8 +123,8 @@ TEST(DesktopSheet, AirportCodeClickedOnTheMapFillsTheActivePageAndSearches)
     EXPECT_EQ(Find<QLineEdit>(sheet->Departure(), "edit1001")->text(), QStringLiteral("RKSI"));
     EXPECT_EQ(Items(Find<QListWidget>(sheet->Departure(), "list1007")), (QStringList{"15", "33"}));
     EXPECT_EQ(d.doc().departureId, "RKSI");
-    EXPECT_EQ(d.store().zoom, 64);  // the search centred the map on it
-    EXPECT_EQ(d.store().panX, -rksi.x);
+    EXPECT_EQ(d.store().view.zoom, 64);  // the search centred the map on it
+    EXPECT_EQ(d.store().view.panX, -rksi.x);
 
     ClickTab(sheet->Tabs(), 1);
     clickCode(rkpk);
@@ -137,7 +137,7 @@ TEST(DesktopSheet, AirportCodeClickedOnTheMapFillsTheActivePageAndSearches)
     clickCode(rksi);
     EXPECT_EQ(d.doc().destinationId, "RKPK");
     EXPECT_EQ(Find<QLineEdit>(sheet->Arrival(), "edit1001")->text(), QStringLiteral("RKPK"));
-    EXPECT_EQ(d.store().zoom, 16);
+    EXPECT_EQ(d.store().view.zoom, 16);
     EXPECT_TRUE(d.answerer->AllHandlersUsed());
 }
 
@@ -179,11 +179,11 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     auto* icao = Find<QLineEdit>(dep, "edit1001");
     TypeInto(icao, QStringLiteral("rksi"));
     QTest::keyClick(icao, Qt::Key_Return);
-    EXPECT_EQ(store.zoom, 64);
+    EXPECT_EQ(store.view.zoom, 64);
     ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1007"), QStringLiteral("33")));
-    ExpectDrawnAfter(d, "SID", store.sidPath,
+    ExpectDrawnAfter(d, "SID", store.plan.sidPath,
                      [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1008"), QStringLiteral("NOLKA1"))); });
-    ExpectDrawnAfter(d, "SID transition", store.sidTransitionPath,
+    ExpectDrawnAfter(d, "SID transition", store.plan.sidTransitionPath,
                      [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1013"), QStringLiteral("KARBU"))); });
 
     // Only the departure is set: the save says the arrival is missing.
@@ -201,13 +201,13 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     Click(Find<QPushButton>(arr, "button1000"));
     // The approach ends in a hold drawn over its last leg: its first leg.
     ExpectDrawnAfter(
-        d, "approach", store.approachPath,
+        d, "approach", store.plan.approachPath,
         [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1010"), QStringLiteral("ILS36"))); }, 0);
-    ExpectDrawnAfter(d, "approach transition", store.approachTransitionPath,
+    ExpectDrawnAfter(d, "approach transition", store.plan.approachTransitionPath,
                      [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1012"), QStringLiteral("SIERA"))); });
-    ExpectDrawnAfter(d, "STAR", store.starPath,
+    ExpectDrawnAfter(d, "STAR", store.plan.starPath,
                      [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1011"), QStringLiteral("DOTOL1"))); });
-    ExpectDrawnAfter(d, "STAR transition", store.starTransitionPath,
+    ExpectDrawnAfter(d, "STAR transition", store.plan.starTransitionPath,
                      [&] { ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1015"), QStringLiteral("GIMPA"))); });
 
     ClickTab(sheet->Tabs(), 2);
@@ -215,7 +215,7 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     TypeInto(Find<QLineEdit>(route, "edit1018"), QStringLiteral("karbu y711 romeo Z52 GIMPA"));
     const QImage beforeRoute = d.Frame();
     Click(Find<QPushButton>(route, "button1019"));
-    const QPointF onRoute = d.PixelOf(Midpoint(store.routePositions[3], store.routePositions[4]));  // HN-GIMPA
+    const QPointF onRoute = d.PixelOf(Midpoint(store.plan.routePositions[3], store.plan.routePositions[4]));  // HN-GIMPA
     EXPECT_FALSE(ColourNear(beforeRoute, onRoute, kRouteMagenta));
     EXPECT_TRUE(ColourNear(d.Frame(), onRoute, kRouteMagenta));
     Click(Find<QRadioButton>(route, "radio1027"));

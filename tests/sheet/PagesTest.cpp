@@ -61,7 +61,7 @@ TEST_F(PagesTest, DepartureByKeysAndClicks)
     TypeInto(edit, QStringLiteral("rksi"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(w.doc.departureId, "RKSI");
-    EXPECT_EQ(w.store->departureIcao, "RKSI");
+    EXPECT_EQ(w.store->plan.departureIcao, "RKSI");
     EXPECT_EQ(w.doc.departurePosition, "33");  // the file's first runway
     // Listed 33, 15 in the file; the box sorts.
     EXPECT_EQ(Items(runways), (QStringList{"15", "33"}));
@@ -75,23 +75,23 @@ TEST_F(PagesTest, DepartureByKeysAndClicks)
     ASSERT_TRUE(ClickItem(sids, QStringLiteral("NOLKA1")));
     EXPECT_EQ(w.doc.sidName, "NOLKA1");
     EXPECT_EQ(Items(transitions), (QStringList{"KARBU"}));
-    EXPECT_EQ(w.store->showSidPath, 1);
-    const std::size_t sidPoints = PathLength(w.store->sidPath);
+    EXPECT_EQ(w.store->plan.showSidPath, 1);
+    const std::size_t sidPoints = PathLength(w.store->plan.sidPath);
     EXPECT_GE(sidPoints, 4u);  // threshold, far end, then the SID's fixes
     EXPECT_EQ(w.doc.sidLegs[0], "RNW");
 
     ASSERT_TRUE(ClickItem(transitions, QStringLiteral("KARBU")));
     EXPECT_EQ(w.doc.sidTransitionName, "KARBU");
-    EXPECT_EQ(w.store->showSidTransitionPath, 1);
-    EXPECT_EQ(w.store->sidTransitionPath[0].x, w.store->sidPath[sidPoints - 1].x);
-    EXPECT_EQ(PathLength(w.store->sidTransitionPath), 3u);  // join, PIPOS, KARBU
+    EXPECT_EQ(w.store->plan.showSidTransitionPath, 1);
+    EXPECT_EQ(w.store->plan.sidTransitionPath[0].x, w.store->plan.sidPath[sidPoints - 1].x);
+    EXPECT_EQ(PathLength(w.store->plan.sidTransitionPath), 3u);  // join, PIPOS, KARBU
 
     // Another runway: SIDs of 15 listed, the transition list emptied, the
     // SID still on the map.
     ASSERT_TRUE(ClickItem(runways, QStringLiteral("15")));
     EXPECT_EQ(Items(sids), (QStringList{"NOLKA2"}));
     EXPECT_EQ(transitions->count(), 0);
-    EXPECT_EQ(PathLength(w.store->sidPath), sidPoints);
+    EXPECT_EQ(PathLength(w.store->plan.sidPath), sidPoints);
     EXPECT_TRUE(w.services.messages.empty());
 }
 
@@ -214,31 +214,31 @@ TEST_F(PagesTest, ArrivalByClicksKeepsTheFilesOrderAndFiltersStars)
     EXPECT_EQ(w.doc.approachName, "ILS36");
     EXPECT_EQ(Items(stars), (QStringList{"DOTOL1"}));
     EXPECT_EQ(Items(approachTransitions), (QStringList{"SIERA"}));
-    EXPECT_EQ(w.store->showApproachPath, 1);
-    const std::size_t approachPoints = PathLength(w.store->approachPath);
+    EXPECT_EQ(w.store->plan.showApproachPath, 1);
+    const std::size_t approachPoints = PathLength(w.store->plan.approachPath);
     EXPECT_GT(approachPoints, 0u);
 
     ASSERT_TRUE(ClickItem(approachTransitions, QStringLiteral("SIERA")));
     EXPECT_EQ(w.doc.approachTransitionName, "SIERA");
     // SIERA, TANGO, then the first approach point joins them.
-    ASSERT_EQ(PathLength(w.store->approachTransitionPath), 3u);
-    EXPECT_EQ(w.store->approachTransitionPath[2].x, w.store->approachPath[0].x);
+    ASSERT_EQ(PathLength(w.store->plan.approachTransitionPath), 3u);
+    EXPECT_EQ(w.store->plan.approachTransitionPath[2].x, w.store->plan.approachPath[0].x);
     EXPECT_EQ(Items(stars), (QStringList{"DOTOL1"}));  // DOTOL1 ends at SIERA
 
     ASSERT_TRUE(ClickItem(stars, QStringLiteral("DOTOL1")));
     EXPECT_EQ(Items(starTransitions), (QStringList{"GIMPA"}));
-    EXPECT_EQ(w.store->showStarPath, 1);
+    EXPECT_EQ(w.store->plan.showStarPath, 1);
     ASSERT_TRUE(ClickItem(starTransitions, QStringLiteral("GIMPA")));
     EXPECT_EQ(w.doc.starTransitionName, "GIMPA");
-    EXPECT_EQ(w.store->showStarTransitionPath, 1);
-    ASSERT_EQ(PathLength(w.store->starTransitionPath), 2u);  // GIMPA, then the STAR's first point
-    EXPECT_EQ(w.store->starTransitionPath[1].x, w.store->starPath[0].x);
+    EXPECT_EQ(w.store->plan.showStarTransitionPath, 1);
+    ASSERT_EQ(PathLength(w.store->plan.starTransitionPath), 2u);  // GIMPA, then the STAR's first point
+    EXPECT_EQ(w.store->plan.starTransitionPath[1].x, w.store->plan.starPath[0].x);
 
     // Choosing an approach again hides the STAR and the transitions.
     ASSERT_TRUE(ClickItem(approaches, QStringLiteral("VOR18")));
-    EXPECT_EQ(w.store->showStarPath, 0);
-    EXPECT_EQ(w.store->showStarTransitionPath, 0);
-    EXPECT_EQ(w.store->showApproachTransitionPath, 0);
+    EXPECT_EQ(w.store->plan.showStarPath, 0);
+    EXPECT_EQ(w.store->plan.showStarTransitionPath, 0);
+    EXPECT_EQ(w.store->plan.showApproachTransitionPath, 0);
     EXPECT_EQ(starTransitions->count(), 0);
     EXPECT_TRUE(w.services.messages.empty());
 }
@@ -263,23 +263,23 @@ TEST_F(PagesTest, RoutePageExpandsQueriesAirwaysAndStoresTheSettings)
     EXPECT_EQ(Items(airways), (QStringList{"Y711", "Z52", "A582"}));  // table order
 
     ASSERT_TRUE(ClickItem(airways, QStringLiteral("Z52")));
-    EXPECT_EQ(w.store->showQueriedAirway, 1);
-    EXPECT_EQ(w.store->queryFixNames, (std::vector<std::string>{"GIMPA", "HN", "ROMEO"}));
+    EXPECT_EQ(w.store->plan.showQueriedAirway, 1);
+    EXPECT_EQ(w.store->plan.queryFixNames, (std::vector<std::string>{"GIMPA", "HN", "ROMEO"}));
     const int redraws = w.services.redrawRequests;
     Click(Find<QPushButton>(Route(), "button1020"));
-    EXPECT_EQ(w.store->showQueriedAirway, 0);
-    EXPECT_EQ(w.store->queryFixNames.size(), 3u);
+    EXPECT_EQ(w.store->plan.showQueriedAirway, 0);
+    EXPECT_EQ(w.store->plan.queryFixNames.size(), 3u);
     EXPECT_GT(w.services.redrawRequests, redraws);
 
     auto* route = Find<QLineEdit>(Route(), "edit1018");
     TypeInto(route, QStringLiteral("karbu y711 romeo Z52 GIMPA"));
     Click(Find<QPushButton>(Route(), "button1019"));
     EXPECT_EQ(w.doc.routeText, "KARBU Y711 ROMEO Z52 GIMPA ");
-    EXPECT_EQ(w.store->showRoute, 1);
-    EXPECT_EQ(w.store->routeFixNames[0], "KARBU");
-    EXPECT_EQ(w.store->routeFixNames[4], "GIMPA");
-    EXPECT_EQ(w.store->routeKinds[1], "VOR");
-    EXPECT_EQ(w.store->routeKinds[3], "NDB");
+    EXPECT_EQ(w.store->plan.showRoute, 1);
+    EXPECT_EQ(w.store->plan.routeFixNames[0], "KARBU");
+    EXPECT_EQ(w.store->plan.routeFixNames[4], "GIMPA");
+    EXPECT_EQ(w.store->plan.routeKinds[1], "VOR");
+    EXPECT_EQ(w.store->plan.routeKinds[3], "NDB");
     EXPECT_EQ(route->text(), QStringLiteral("karbu y711 romeo Z52 GIMPA"));  // kept as typed
     EXPECT_TRUE(Find<QLabel>(Route(), "routeReport")->text().isEmpty());
 
@@ -311,8 +311,8 @@ TEST_F(PagesTest, RoutePageNamesTheSegmentsWhoseEntryFixIsNotOnTheAirway)
     ASSERT_TRUE(report->isVisible());
     EXPECT_EQ(report->text(), Qs("항로에서 입구 FIX를 찾지 못해 빠진 구간: ROMEO X99, GIMPA A582"));
     EXPECT_TRUE(w.services.messages.empty());  // in the page, not in a message box
-    EXPECT_EQ(w.store->routeFixNames[2], "ROMEO");
-    EXPECT_EQ(w.store->routePositions[3].x, 0);
+    EXPECT_EQ(w.store->plan.routeFixNames[2], "ROMEO");
+    EXPECT_EQ(w.store->plan.routePositions[3].x, 0);
 
     // Over capacity: the words past 100 are named.
     QString words;

@@ -72,7 +72,7 @@ TEST(PlanByHand, GivesTheBytesOfThePlanToolInEveryFileType)
         const std::string path = (folder / c.fileName).string();
         w.services.saveAnswers.push_back(
             FrameworkServices::SaveChoice{c.typeIndex, path, fs::path(path).extension().string().substr(1)});
-        SaveRoute(w.doc, *w.store, w.services);
+        SaveRoute(w.doc, w.store->database, w.store->plan, w.services);
         ASSERT_EQ(w.services.savedDocuments.size(), static_cast<std::size_t>(c.typeIndex));
         std::vector<std::string> args = kToolPlan;
         args.insert(args.end(), {"--format", c.toolFormat});

@@ -78,6 +78,7 @@ struct SheetWorld {
     std::unique_ptr<NavigationStore> store = std::make_unique<NavigationStore>();
     CCorvaneDoc doc;
     FakeServices services;
+    SheetLink* selectSheet = nullptr;  // the map view's sheet slot
     QWidget mapView;  // the sheet's parent window
 
     SheetWorld()
@@ -90,8 +91,8 @@ struct SheetWorld {
         mapView.show();
     }
 
-    PageContext Context() { return PageContext{*store, doc, services}; }
-    CSelectSheet* Open() { return CSelectSheet::Open(&mapView, Context()); }
+    PageContext Context() { return PageContextOf(*store, doc, services); }
+    CSelectSheet* Open() { return CSelectSheet::Open(&mapView, selectSheet, Context()); }
 
     bool loaded = false;
 };

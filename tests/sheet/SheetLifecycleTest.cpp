@@ -34,7 +34,7 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
     ASSERT_TRUE(w.loaded);
     QPointer<CSelectSheet> sheet = w.Open();
     ASSERT_TRUE(WaitActive(sheet));
-    EXPECT_EQ(w.store->selectSheet, static_cast<SheetLink*>(sheet.data()));
+    EXPECT_EQ(w.selectSheet, static_cast<SheetLink*>(sheet.data()));
     EXPECT_EQ(sheet->windowTitle(), Qs("공항설정창"));
     EXPECT_EQ(sheet->parentWidget(), &w.mapView);
     EXPECT_TRUE(sheet->isWindow());
@@ -67,7 +67,7 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
 
     // Closed, the sheet goes away with its pages and the store forgets it.
     ASSERT_TRUE(sheet->close());
-    EXPECT_EQ(w.store->selectSheet, nullptr);
+    EXPECT_EQ(w.selectSheet, nullptr);
     QTRY_VERIFY(sheet.isNull());
     EXPECT_EQ(SheetWindows(), 0);
 
@@ -75,7 +75,7 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
     // although the document keeps the pilot's choice.
     QPointer<CSelectSheet> again = w.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
-    EXPECT_EQ(w.store->selectSheet, static_cast<SheetLink*>(again.data()));
+    EXPECT_EQ(w.selectSheet, static_cast<SheetLink*>(again.data()));
     EXPECT_EQ(again->frameGeometry().topLeft(), QPoint(700, 200));
     EXPECT_EQ(again->ActivePageIndex(), 0);
     ClickTab(again->Tabs(), 2);
@@ -85,7 +85,7 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
     EXPECT_EQ(w.doc.flightPlanType, "IFR");
     EXPECT_EQ(w.doc.cruiseAltitude, "FL350");
     delete again.data();
-    EXPECT_EQ(w.store->selectSheet, nullptr);
+    EXPECT_EQ(w.selectSheet, nullptr);
 }
 
 TEST(SelectSheet, ReopenedDeparturePageShowsTheDocumentsAirportWithEmptyLists)
@@ -254,25 +254,25 @@ TEST(SelectSheet, AirportCodePickedOnTheMapFillsTheActivePageAndSearches)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     const GeoPoint rksi{126'450'000, 37'460'000};
     const GeoPoint rkpk{128'937'999, 35'179'000};
-    w.store->zoom = 4;
+    w.store->view.zoom = 4;
 
-    EXPECT_EQ(PickAtPoint(*w.store, w.services, FixedMapper(rksi), 0, 0).icao, "RKSI");
+    EXPECT_EQ(PickAtPoint(w.store->database, w.store->plan, w.store->view, w.selectSheet, w.services, FixedMapper(rksi), 0, 0).icao, "RKSI");
     EXPECT_EQ(Find<QLineEdit>(sheet->Departure(), "edit1001")->text(), QStringLiteral("RKSI"));
     EXPECT_EQ(Items(Find<QListWidget>(sheet->Departure(), "list1007")), (QStringList{"15", "33"}));
     EXPECT_EQ(w.doc.departureId, "RKSI");
-    EXPECT_EQ(w.store->zoom, 64);
+    EXPECT_EQ(w.store->view.zoom, 64);
 
     ClickTab(sheet->Tabs(), 1);
-    w.store->zoom = 4;
-    PickAtPoint(*w.store, w.services, FixedMapper(rkpk), 0, 0);
+    w.store->view.zoom = 4;
+    PickAtPoint(w.store->database, w.store->plan, w.store->view, w.selectSheet, w.services, FixedMapper(rkpk), 0, 0);
     EXPECT_EQ(Find<QLineEdit>(sheet->Arrival(), "edit1001")->text(), QStringLiteral("RKPK"));
     EXPECT_EQ(Items(Find<QListWidget>(sheet->Arrival(), "list1010")), (QStringList{"ILS36", "VOR18"}));
     EXPECT_EQ(w.doc.destinationId, "RKPK");
     EXPECT_EQ(Find<QLineEdit>(sheet->Departure(), "edit1001")->text(), QStringLiteral("RKSI"));
 
     ClickTab(sheet->Tabs(), 2);
-    w.store->zoom = 4;
-    PickAtPoint(*w.store, w.services, FixedMapper(rksi), 0, 0);
+    w.store->view.zoom = 4;
+    PickAtPoint(w.store->database, w.store->plan, w.store->view, w.selectSheet, w.services, FixedMapper(rksi), 0, 0);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
     EXPECT_EQ(w.doc.departureId, "RKSI");
     EXPECT_EQ(Find<QLineEdit>(sheet->Arrival(), "edit1001")->text(), QStringLiteral("RKPK"));
@@ -280,9 +280,9 @@ TEST(SelectSheet, AirportCodePickedOnTheMapFillsTheActivePageAndSearches)
 
     // Closed: the store no longer names a sheet, so no page is reached.
     sheet->close();
-    EXPECT_EQ(w.store->selectSheet, nullptr);
-    w.store->zoom = 4;
-    EXPECT_EQ(PickAtPoint(*w.store, w.services, FixedMapper(rkpk), 0, 0).icao, "RKPK");
+    EXPECT_EQ(w.selectSheet, nullptr);
+    w.store->view.zoom = 4;
+    EXPECT_EQ(PickAtPoint(w.store->database, w.store->plan, w.store->view, w.selectSheet, w.services, FixedMapper(rkpk), 0, 0).icao, "RKPK");
     EXPECT_EQ(w.doc.departureId, "RKSI");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -101,15 +101,15 @@ protected:
 
     static std::size_t AirportIndex(const std::string& icao)
     {
-        const auto it = std::find(store->airportIcaos.begin(), store->airportIcaos.end(), icao);
-        return static_cast<std::size_t>(it - store->airportIcaos.begin());
+        const auto it = std::find(store->database.airportIcaos.begin(), store->database.airportIcaos.end(), icao);
+        return static_cast<std::size_t>(it - store->database.airportIcaos.begin());
     }
 
     static GeoPoint AirwayFix(const std::string& airway, const std::string& fix)
     {
         for (std::size_t r = 0; r < kAirwayRecords; ++r)
-            if (store->airwayNames[r] == airway && store->airwayFixNames[r] == fix)
-                return store->airwayFixPositions[r];
+            if (store->database.airwayNames[r] == airway && store->database.airwayFixNames[r] == fix)
+                return store->database.airwayFixPositions[r];
         ADD_FAILURE() << fix << " is not on " << airway;
         return {};
     }

@@ -32,9 +32,9 @@ protected:
     // the runway ends from the labels it writes.
     static std::unique_ptr<ProcedureStore> LoadProcedures(const std::string& icao)
     {
-        LookUpAirport(*store, icao, AirportSide::Arrival, *services);
+        LookUpAirport(store->database, store->plan, icao, AirportSide::Arrival, *services);
         auto procedures = std::make_unique<ProcedureStore>();
-        procedures->LoadProcedureFile(icao, *store, *services);
+        procedures->LoadProcedureFile(icao, store->database, store->plan, *services);
         return procedures;
     }
 };
@@ -61,7 +61,7 @@ TEST_P(SampleProcedures, LoadWithoutMessageAndEveryProcedureHasPointsNearItsAirp
     EXPECT_EQ(CountNames(procedures->approachNames), expected.approaches);
     EXPECT_EQ(CountNames(procedures->transitionNames), expected.transitions);
 
-    const GeoPoint airport = store->airportPositions[AirportIndex(expected.icao)];
+    const GeoPoint airport = store->database.airportPositions[AirportIndex(expected.icao)];
     auto expectNear = [&](const ProcedureStore::Points& points, const std::string& name) {
         const std::size_t n = CountPoints(points);
         EXPECT_GT(n, 0u) << name;
@@ -165,19 +165,19 @@ TEST_P(SuggestedPlans, JoinSidRouteStarAndApproach)
     const auto& sidTransitionPoints = departure->transitionPoints[sidTransition];
 
     std::string route = plan.route;
-    const RouteExpansionResult expansion = ExpandRoute(*store, route);
+    const RouteExpansionResult expansion = ExpandRoute(store->database, store->plan, route);
     EXPECT_TRUE(expansion.segmentsNotFound.empty());
     ASSERT_EQ(expansion.pointCount, plan.routeFixes.size());
     for (std::size_t i = 0; i < plan.routeFixes.size(); ++i)
-        EXPECT_EQ(store->routeFixNames[i], plan.routeFixes[i]) << "route point " << i;
-    EXPECT_EQ(store->routePositions[0], sidTransitionPoints[CountPoints(sidTransitionPoints) - 1])
+        EXPECT_EQ(store->plan.routeFixNames[i], plan.routeFixes[i]) << "route point " << i;
+    EXPECT_EQ(store->plan.routePositions[0], sidTransitionPoints[CountPoints(sidTransitionPoints) - 1])
         << "the route starts where the SID transition ends";
 
     const auto arrival = LoadProcedures(plan.arrival);
     const std::size_t starTransition =
         IndexOf(arrival->transitionNames, std::string(plan.star) + " " + plan.starTransition);
     ASSERT_LT(starTransition, ProcedureStore::kTransitionCapacity);
-    EXPECT_EQ(arrival->transitionPoints[starTransition][0], store->routePositions[expansion.pointCount - 1])
+    EXPECT_EQ(arrival->transitionPoints[starTransition][0], store->plan.routePositions[expansion.pointCount - 1])
         << "the STAR transition starts where the route ends";
 
     const std::size_t approach = static_cast<std::size_t>(

@@ -33,58 +33,58 @@ TEST_F(SampleWorld, FirstStartBuildsTheRunwayCacheAndTheSecondUsesIt)
     auto second = std::make_unique<NavigationStore>();
     ASSERT_TRUE(LoadNavigationData(*second, again));
     EXPECT_TRUE(again.messages.empty()) << again.messages.front();
-    EXPECT_TRUE(second->cachedOutlines == store->cachedOutlines);
-    EXPECT_TRUE(second->cachedIlsTriangles == store->cachedIlsTriangles);
+    EXPECT_TRUE(second->database.cachedOutlines == store->database.cachedOutlines);
+    EXPECT_TRUE(second->database.cachedIlsTriangles == store->database.cachedIlsTriangles);
 }
 
 TEST_F(SampleWorld, IdentificationMarksTheDataAsSample)
 {
-    EXPECT_EQ(ReadAiracIdentification(store->navDataPath, 50), kIdentification);
-    EXPECT_EQ(store->navDataPath, "NavData");
-    EXPECT_EQ(store->sidStarsPath, "SIDSTARS");
+    EXPECT_EQ(ReadAiracIdentification(store->database.navDataPath, 50), kIdentification);
+    EXPECT_EQ(store->database.navDataPath, "NavData");
+    EXPECT_EQ(store->database.sidStarsPath, "SIDSTARS");
 }
 
 TEST_F(SampleWorld, CoastlineHoldsEveryRingAndNeverStepsAcrossTheMap)
 {
     std::size_t pieces = 0;
     for (std::size_t i = 0; i < kCoastlinePoints; ++i) {
-        if (store->coastlinePens[i] == 0)
+        if (store->database.coastlinePens[i] == 0)
             ++pieces;
         else  // a drawn segment never spans half the world (the 180-degree meridian)
-            ASSERT_LE(std::abs(int64_t{store->coastlinePoints[i].x} - store->coastlinePoints[i - 1].x),
+            ASSERT_LE(std::abs(int64_t{store->database.coastlinePoints[i].x} - store->database.coastlinePoints[i - 1].x),
                       180'000'000)
                 << "point " << i;
-        ASSERT_NE(store->coastlinePoints[i].x, 0) << "point " << i;
-        ASSERT_LE(std::abs(store->coastlinePoints[i].x), 180'000'000);
-        ASSERT_LE(std::abs(store->coastlinePoints[i].y), 90'000'000);
+        ASSERT_NE(store->database.coastlinePoints[i].x, 0) << "point " << i;
+        ASSERT_LE(std::abs(store->database.coastlinePoints[i].x), 180'000'000);
+        ASSERT_LE(std::abs(store->database.coastlinePoints[i].y), 90'000'000);
     }
-    EXPECT_EQ(store->coastlinePens[0], 0);
+    EXPECT_EQ(store->database.coastlinePens[0], 0);
     EXPECT_EQ(pieces, kCoastlinePieces);
-    EXPECT_EQ(store->coastlinePoints[kCoastlinePoints], (GeoPoint{0, 0}));
+    EXPECT_EQ(store->database.coastlinePoints[kCoastlinePoints], (GeoPoint{0, 0}));
 }
 
 TEST_F(SampleWorld, TablesHoldEveryRecord)
 {
-    EXPECT_EQ(CountWhile(store->airportIcaos, [](const std::string& s) { return !s.empty(); }), kAirports);
-    EXPECT_EQ(CountWhile(store->airwayNames, [](const std::string& s) { return !s.empty(); }), kAirwayRecords);
-    EXPECT_EQ(CountWhile(store->vorIdents, [](const std::string& s) { return !s.empty(); }), kVors);
-    EXPECT_EQ(CountWhile(store->ndbIdents, [](const std::string& s) { return !s.empty(); }), kNdbs);
+    EXPECT_EQ(CountWhile(store->database.airportIcaos, [](const std::string& s) { return !s.empty(); }), kAirports);
+    EXPECT_EQ(CountWhile(store->database.airwayNames, [](const std::string& s) { return !s.empty(); }), kAirwayRecords);
+    EXPECT_EQ(CountWhile(store->database.vorIdents, [](const std::string& s) { return !s.empty(); }), kVors);
+    EXPECT_EQ(CountWhile(store->database.ndbIdents, [](const std::string& s) { return !s.empty(); }), kNdbs);
 
     // The reference points of the two Seoul airports, to the micro-degree.
-    EXPECT_EQ(store->airportPositions[AirportIndex("RKSI")], (GeoPoint{126450517, 37469075}));
-    EXPECT_EQ(store->airportPositions[AirportIndex("RKSS")], (GeoPoint{126790586, 37558311}));
+    EXPECT_EQ(store->database.airportPositions[AirportIndex("RKSI")], (GeoPoint{126450517, 37469075}));
+    EXPECT_EQ(store->database.airportPositions[AirportIndex("RKSS")], (GeoPoint{126790586, 37558311}));
 
-    EXPECT_EQ(store->vorIdents[0], "NCN");
-    EXPECT_EQ(store->vorFrequencies[0], "113.60");
-    EXPECT_EQ(store->vorPositions[0], (GeoPoint{126437500, 37500000}));
+    EXPECT_EQ(store->database.vorIdents[0], "NCN");
+    EXPECT_EQ(store->database.vorFrequencies[0], "113.60");
+    EXPECT_EQ(store->database.vorPositions[0], (GeoPoint{126437500, 37500000}));
     // Two-letter NDB identifiers lose the blanks of their five columns; the
     // DME records between the VORs and the NDBs take no entry.
-    EXPECT_EQ(store->ndbIdents[0], "SI");
-    EXPECT_EQ(store->ndbFrequencies[0], "318.00");
-    EXPECT_EQ(store->ndbIdents[kNdbs - 1], "CT");
+    EXPECT_EQ(store->database.ndbIdents[0], "SI");
+    EXPECT_EQ(store->database.ndbFrequencies[0], "318.00");
+    EXPECT_EQ(store->database.ndbIdents[kNdbs - 1], "CT");
     for (const char* dme : {"ISI", "ITT"}) {
-        EXPECT_EQ(std::count(store->vorIdents.begin(), store->vorIdents.end(), dme), 0) << dme;
-        EXPECT_EQ(std::count(store->ndbIdents.begin(), store->ndbIdents.end(), dme), 0) << dme;
+        EXPECT_EQ(std::count(store->database.vorIdents.begin(), store->database.vorIdents.end(), dme), 0) << dme;
+        EXPECT_EQ(std::count(store->database.ndbIdents.begin(), store->database.ndbIdents.end(), dme), 0) << dme;
     }
 }
 
@@ -92,15 +92,15 @@ TEST_F(SampleWorld, AirwaysRunFromSequenceOneAndCrossAtSharedFixes)
 {
     std::map<std::string, int32_t> last;
     for (std::size_t r = 0; r < kAirwayRecords; ++r) {
-        const std::string& name = store->airwayNames[r];
-        const bool starts = r == 0 || store->airwayNames[r - 1] != name;
+        const std::string& name = store->database.airwayNames[r];
+        const bool starts = r == 0 || store->database.airwayNames[r - 1] != name;
         if (starts) {
             EXPECT_FALSE(last.contains(name)) << name << " is stored in two runs";
-            EXPECT_EQ(store->airwaySequence[r], 1) << name;
+            EXPECT_EQ(store->database.airwaySequence[r], 1) << name;
         } else {
-            EXPECT_EQ(store->airwaySequence[r], last[name] + 1) << name;
+            EXPECT_EQ(store->database.airwaySequence[r], last[name] + 1) << name;
         }
-        last[name] = store->airwaySequence[r];
+        last[name] = store->database.airwaySequence[r];
     }
     EXPECT_EQ(last.size(), 7u);
     EXPECT_EQ(AirwayFix("Y711", "PULAN"), AirwayFix("G597", "PULAN"));
@@ -110,9 +110,9 @@ TEST_F(SampleWorld, AirwaysRunFromSequenceOneAndCrossAtSharedFixes)
 
 TEST_F(SampleWorld, RunwayCacheHoldsEveryRunwayAndIls)
 {
-    EXPECT_EQ(CountWhile(store->cachedOutlines, [](const RunwayOutline& o) { return o.corners[0].x != 0; }),
+    EXPECT_EQ(CountWhile(store->database.cachedOutlines, [](const RunwayOutline& o) { return o.corners[0].x != 0; }),
               kRunways);
-    EXPECT_EQ(CountWhile(store->cachedIlsTriangles, [](const IlsTriangle& t) { return t.apex.x != 0; }),
+    EXPECT_EQ(CountWhile(store->database.cachedIlsTriangles, [](const IlsTriangle& t) { return t.apex.x != 0; }),
               kIlsRunwayEnds);
 }
 
@@ -120,16 +120,16 @@ TEST_F(SampleWorld, EveryAirportLookupPairsAllItsRunwayEnds)
 {
     std::size_t outlines = 0;
     for (std::size_t a = 0; a < kAirports; ++a) {
-        const std::string icao = store->airportIcaos[a];
-        LookUpAirport(*store, icao, AirportSide::Departure, *services);
-        const auto ends = static_cast<std::size_t>(store->runwayEndLabelCount);
+        const std::string icao = store->database.airportIcaos[a];
+        LookUpAirport(store->database, store->plan, icao, AirportSide::Departure, *services);
+        const auto ends = static_cast<std::size_t>(store->plan.runwayEndLabelCount);
         EXPECT_GE(ends, 2u) << icao;
         EXPECT_EQ(ends % 2, 0u) << icao;
-        EXPECT_EQ(static_cast<std::size_t>(store->departureOutlineCount), 4 * ends / 2) << icao;
+        EXPECT_EQ(static_cast<std::size_t>(store->plan.departureOutlineCount), 4 * ends / 2) << icao;
         outlines += ends / 2;
         for (std::size_t i = 0; i < ends; ++i) {
-            const std::string& label = store->runwayEndLabels[i];
-            const GeoPoint position = store->airportPositions[a];
+            const std::string& label = store->plan.runwayEndLabels[i];
+            const GeoPoint position = store->database.airportPositions[a];
             int32_t x = 0, y = 0;
             char designator[4] = {};
             ASSERT_EQ(std::sscanf(label.c_str(), "%3s %d , %d", designator, &x, &y), 3) << label;
@@ -145,7 +145,7 @@ TEST_F(SampleWorld, NavaidsOnAnAirwayAreClassifiedWithTheirFrequencies)
     // A582 flown backwards from DOTRA to the Fukuoka VOR passes two VORs,
     // an NDB and an intersection.
     std::string route = "DOTRA A582 FKO";
-    const RouteExpansionResult expansion = ExpandRoute(*store, route);
+    const RouteExpansionResult expansion = ExpandRoute(store->database, store->plan, route);
     ASSERT_EQ(expansion.pointCount, 6u);
     const struct {
         const char *fix, *kind, *frequency;
@@ -154,10 +154,10 @@ TEST_F(SampleWorld, NavaidsOnAnAirwayAreClassifiedWithTheirFrequencies)
         {"TSM", "NDB", "380.00"},      {"GENKI", "Intersection", ""}, {"FKO", "VOR", "112.70"},
     };
     for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(store->routeFixNames[i], expected[i].fix);
-        EXPECT_EQ(store->routeAirways[i], "A582");
-        EXPECT_EQ(store->routeKinds[i], expected[i].kind) << expected[i].fix;
-        EXPECT_EQ(store->routeFrequencies[i], expected[i].frequency) << expected[i].fix;
+        EXPECT_EQ(store->plan.routeFixNames[i], expected[i].fix);
+        EXPECT_EQ(store->plan.routeAirways[i], "A582");
+        EXPECT_EQ(store->plan.routeKinds[i], expected[i].kind) << expected[i].fix;
+        EXPECT_EQ(store->plan.routeFrequencies[i], expected[i].frequency) << expected[i].fix;
     }
 }
 

@@ -78,9 +78,9 @@ struct Planner {
     std::unique_ptr<NavigationStore> view = std::make_unique<NavigationStore>();
     CCorvaneDoc doc;
     PlanServices& services;
-    DeparturePage departure{PageContext{*view, doc, services}};
-    ArrivalPage arrival{PageContext{*view, doc, services}};
-    RoutePage route{PageContext{*view, doc, services}};
+    DeparturePage departure{PageContextOf(*view, doc, services)};
+    ArrivalPage arrival{PageContextOf(*view, doc, services)};
+    RoutePage route{PageContextOf(*view, doc, services)};
 
     explicit Planner(PlanServices& s) : services(s) {}
 };
@@ -234,7 +234,7 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
     if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
         err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
 
-    SaveRoute(p.doc, *p.view, p.services);
+    SaveRoute(p.doc, p.view->database, p.view->plan, p.services);
     if (!p.services.saved)
         return kExitFailed;
     return kExitSuccess;

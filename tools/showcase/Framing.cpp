@@ -14,7 +14,7 @@ constexpr int32_t kHoldingReach = 45'000 + 2 * 15'000;
 // DrawMap draws at most this many route points.
 constexpr std::size_t kRoutePointsDrawn = 200;
 
-void AddPath(std::vector<GeoPoint>& points, const NavigationStore::Path& path, int32_t shown)
+void AddPath(std::vector<GeoPoint>& points, const PlanPaths::Path& path, int32_t shown)
 {
     if (shown != 1)
         return;
@@ -27,21 +27,21 @@ void AddPath(std::vector<GeoPoint>& points, const NavigationStore::Path& path, i
 
 }  // namespace
 
-std::vector<GeoPoint> PlanPoints(const NavigationStore& store, PlanPart part)
+std::vector<GeoPoint> PlanPoints(const PlanPaths& plan, PlanPart part)
 {
     std::vector<GeoPoint> points;
     if (part == PlanPart::Whole) {
-        AddPath(points, store.sidPath, store.showSidPath);
-        AddPath(points, store.sidTransitionPath, store.showSidTransitionPath);
-        AddPath(points, store.starTransitionPath, store.showStarTransitionPath);
-        if (store.showRoute == 1)
-            for (std::size_t i = 0; i < kRoutePointsDrawn && store.routePositions[i].x != 0; ++i)
-                points.push_back(store.routePositions[i]);
+        AddPath(points, plan.sidPath, plan.showSidPath);
+        AddPath(points, plan.sidTransitionPath, plan.showSidTransitionPath);
+        AddPath(points, plan.starTransitionPath, plan.showStarTransitionPath);
+        if (plan.showRoute == 1)
+            for (std::size_t i = 0; i < kRoutePointsDrawn && plan.routePositions[i].x != 0; ++i)
+                points.push_back(plan.routePositions[i]);
     }
-    AddPath(points, store.starPath, store.showStarPath);
-    AddPath(points, store.approachTransitionPath, store.showApproachTransitionPath);
+    AddPath(points, plan.starPath, plan.showStarPath);
+    AddPath(points, plan.approachTransitionPath, plan.showApproachTransitionPath);
     const std::size_t approachBegin = points.size();
-    AddPath(points, store.approachPath, store.showApproachPath);
+    AddPath(points, plan.approachPath, plan.showApproachPath);
     if (points.size() > approachBegin) {
         const GeoPoint hold = points.back();
         points.push_back({hold.x - kHoldingReach, hold.y - kHoldingReach});

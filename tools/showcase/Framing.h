@@ -27,7 +27,7 @@ enum class PlanPart {
 // each procedure path whose flag is on up to its first point with x 0,
 // the route up to its 200th point. The holding is represented by a square
 // around the last approach point as large as any racetrack drawn there.
-std::vector<GeoPoint> PlanPoints(const NavigationStore& store, PlanPart part);
+std::vector<GeoPoint> PlanPoints(const PlanPaths& plan, PlanPart part);
 
 // The highest zoom (a power of two from 1 to 8,192) at which all points fit
 // into a window of width x height pixels with the given margin of pixels on

@@ -219,12 +219,12 @@ void ShowFrame(CMainFrame& frame, const MapFrame& map)
 {
     CCorvaneView& view = *frame.ActiveView();
     NavigationStore& store = view.Store();
-    store.zoom = map.zoom;
-    store.panX = map.panX;
-    store.panY = map.panY;
+    store.view.zoom = map.zoom;
+    store.view.panX = map.panX;
+    store.view.panY = map.panY;
     view.update();
     RunEventLoop(200);
-    const QPointF centre(store.clientWidth / 2.0, store.clientHeight / 2.0);
+    const QPointF centre(store.view.clientWidth / 2.0, store.view.clientHeight / 2.0);
     QMouseEvent move(QEvent::MouseMove, centre, view.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &move);
@@ -277,7 +277,7 @@ int Run(const Options& options)
     frame.activateWindow();
     CCorvaneView& view = *frame.ActiveView();
     if (!WaitUntil([&] { return frame.windowHandle() != nullptr && frame.windowHandle()->isExposed() &&
-                                view.isValid() && view.Store().clientWidth > 0; },
+                                view.isValid() && view.Store().view.clientWidth > 0; },
                    10'000)) {
         std::cerr << "corvane-showcase: the window was never shown (is there an X display?)\n";
         return kExitFailed;
@@ -285,19 +285,19 @@ int Run(const Options& options)
 
     NavigationStore& store = view.Store();
     if (options.navaids)
-        store.showVorFrequencies = store.showNdbFrequencies = 1;
+        store.view.showVorFrequencies = store.view.showNdbFrequencies = 1;
     const int status =
-        MakePlan(options.choices, PageContext{store, corvane.Document(), corvane.Services()}, std::cerr);
+        MakePlan(options.choices, PageContextOf(store, corvane.Document(), corvane.Services()), std::cerr);
     if (status != kExitSuccess)
         return status;
 
     constexpr int32_t kMarginPixels = 40;
     MapFrame overview;
-    if (auto fitted = FitPoints(PlanPoints(store, PlanPart::Whole), store.clientWidth, store.clientHeight,
+    if (auto fitted = FitPoints(PlanPoints(store.plan, PlanPart::Whole), store.view.clientWidth, store.view.clientHeight,
                                 kMarginPixels))
         overview = *fitted;
     else
-        overview = {store.zoom, store.panX, store.panY};  // nothing planned: where the pages left the map
+        overview = {store.view.zoom, store.view.panX, store.view.panY};  // nothing planned: where the pages left the map
     if (options.zoom)
         overview.zoom = *options.zoom;
     if (options.centre) {
@@ -310,7 +310,7 @@ int Run(const Options& options)
 
     if (!closeup.isEmpty()) {
         MapFrame arrival = overview;
-        if (auto fitted = FitPoints(PlanPoints(store, PlanPart::Arrival), store.clientWidth, store.clientHeight,
+        if (auto fitted = FitPoints(PlanPoints(store.plan, PlanPart::Arrival), store.view.clientWidth, store.view.clientHeight,
                                     kMarginPixels))
             arrival = *fitted;
         arrival.zoom = std::max<int32_t>(kMinZoom, arrival.zoom >> options.closeupZoomOut);
