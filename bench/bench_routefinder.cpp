@@ -45,7 +45,7 @@ struct CapacityWorld {
         testing::AirwayWorldShape shape;
         shape.seed = 2612;
         shape.fixes = 30'000;
-        shape.records = NavigationStore::kAirwayCapacity;
+        shape.records = NavigationDatabase::kAirwayCapacity;
         shape.west = -10;
         shape.east = 140;
         shape.south = 20;
@@ -104,8 +104,8 @@ struct SampleWorldData {
 
     AirwayRecords Records() const
     {
-        return AirwayRecords{store->airwaySequence, store->airwayNames, store->airwayFixNames,
-                             store->airwayFixPositions};
+        return AirwayRecords{store->database.airwaySequence, store->database.airwayNames, store->database.airwayFixNames,
+                             store->database.airwayFixPositions};
     }
 };
 

@@ -5,7 +5,7 @@
 namespace corvane {
 namespace {
 
-using Path = NavigationStore::Path;
+using Path = PlanPaths::Path;
 using Legs = CCorvaneDoc::Legs;
 
 // The display name of a procedure point: the first field of its leg line.
@@ -21,27 +21,27 @@ constexpr std::size_t kOwnPoints = 2;
 
 }  // namespace
 
-std::optional<RouteEnd> RouteStartOfPlan(const NavigationStore& view, const CCorvaneDoc& doc)
+std::optional<RouteEnd> RouteStartOfPlan(const PlanPaths& plan, const CCorvaneDoc& doc)
 {
-    if (const std::size_t n = PathLength(view.sidTransitionPath); n >= kOwnPoints)
-        return PointOf(view.sidTransitionPath, doc.sidTransitionLegs, n - 1);
-    if (const std::size_t n = PathLength(view.sidPath); n > 0)
-        return PointOf(view.sidPath, doc.sidLegs, n - 1);
+    if (const std::size_t n = PathLength(plan.sidTransitionPath); n >= kOwnPoints)
+        return PointOf(plan.sidTransitionPath, doc.sidTransitionLegs, n - 1);
+    if (const std::size_t n = PathLength(plan.sidPath); n > 0)
+        return PointOf(plan.sidPath, doc.sidLegs, n - 1);
     if (!doc.departureId.empty() && doc.departurePoint.x != 0)
         return RouteEnd{doc.departureId, doc.departurePoint};
     return std::nullopt;
 }
 
-std::optional<RouteEnd> RouteEndOfPlan(const NavigationStore& view, const CCorvaneDoc& doc)
+std::optional<RouteEnd> RouteEndOfPlan(const PlanPaths& plan, const CCorvaneDoc& doc)
 {
-    if (PathLength(view.starTransitionPath) >= kOwnPoints)
-        return PointOf(view.starTransitionPath, doc.starTransitionLegs, 0);
-    if (PathLength(view.starPath) > 0)
-        return PointOf(view.starPath, doc.starLegs, 0);
-    if (PathLength(view.approachTransitionPath) >= kOwnPoints)
-        return PointOf(view.approachTransitionPath, doc.approachTransitionLegs, 0);
-    if (PathLength(view.approachPath) > 0)
-        return PointOf(view.approachPath, doc.approachLegs, 0);
+    if (PathLength(plan.starTransitionPath) >= kOwnPoints)
+        return PointOf(plan.starTransitionPath, doc.starTransitionLegs, 0);
+    if (PathLength(plan.starPath) > 0)
+        return PointOf(plan.starPath, doc.starLegs, 0);
+    if (PathLength(plan.approachTransitionPath) >= kOwnPoints)
+        return PointOf(plan.approachTransitionPath, doc.approachTransitionLegs, 0);
+    if (PathLength(plan.approachPath) > 0)
+        return PointOf(plan.approachPath, doc.approachLegs, 0);
     if (!doc.destinationId.empty() && doc.destinationPoint.x != 0)
         return RouteEnd{doc.destinationId, doc.destinationPoint};
     return std::nullopt;
@@ -70,10 +70,10 @@ void RoutePage::Confirm()
 RouteFindStatus RoutePage::FindRoute()
 {
     lastFinding = RouteFinding{};
-    const auto from = RouteStartOfPlan(ctx_.view, ctx_.doc);
+    const auto from = RouteStartOfPlan(ctx_.plan, ctx_.doc);
     if (!from)
         return lastFinding.status = RouteFindStatus::kNoDeparture;
-    const auto to = RouteEndOfPlan(ctx_.view, ctx_.doc);
+    const auto to = RouteEndOfPlan(ctx_.plan, ctx_.doc);
     if (!to) {
         lastFinding.from = *from;
         return lastFinding.status = RouteFindStatus::kNoArrival;
@@ -82,9 +82,9 @@ RouteFindStatus RoutePage::FindRoute()
     lastFinding.to = *to;
 
     if (!airwayGraph_) {
-        const NavigationStore& v = ctx_.view;
+        const NavigationDatabase& d = ctx_.database;
         airwayGraph_ = std::make_unique<AirwayGraph>(
-            AirwayRecords{v.airwaySequence, v.airwayNames, v.airwayFixNames, v.airwayFixPositions});
+            AirwayRecords{d.airwaySequence, d.airwayNames, d.airwayFixNames, d.airwayFixPositions});
     }
     lastFinding.route = FindAirwayRoute(*airwayGraph_, *from, *to);
     switch (lastFinding.route.outcome) {

@@ -37,11 +37,11 @@ struct RouteFinding {
 // Where the route of the plan starts: the last point of the SID transition,
 // else the SID's last point, else the departure airport. The name is the
 // point's display name (an airport's code).
-std::optional<RouteEnd> RouteStartOfPlan(const NavigationStore& view, const CCorvaneDoc& doc);
+std::optional<RouteEnd> RouteStartOfPlan(const PlanPaths& plan, const CCorvaneDoc& doc);
 // Where it ends: the first point of the STAR transition, else the STAR's
 // first point, else the first point of the approach transition, else of the
 // approach, else the arrival airport.
-std::optional<RouteEnd> RouteEndOfPlan(const NavigationStore& view, const CCorvaneDoc& doc);
+std::optional<RouteEnd> RouteEndOfPlan(const PlanPaths& plan, const CCorvaneDoc& doc);
 
 class RoutePage {
 public:

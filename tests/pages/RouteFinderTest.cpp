@@ -122,18 +122,18 @@ double PlainDijkstra(const AirwayWorld& world, const RouteEnd& from, const Route
 void ExpectExpandsToFoundPoints(const AirwayGraph& graph, const AirwayWorld& world, const RouteSearchResult& found)
 {
     auto store = std::make_unique<NavigationStore>();
-    world.FillStore(*store);
+    world.FillStore(store->database);
     std::string text = found.text;
-    const RouteExpansionResult expansion = ExpandRoute(*store, text);
+    const RouteExpansionResult expansion = ExpandRoute(store->database, store->plan, text);
     EXPECT_TRUE(expansion.segmentsNotFound.empty()) << found.text;
     EXPECT_EQ(expansion.tokensIgnored, 0u);
     EXPECT_EQ(expansion.pointsDropped, 0u);
     ASSERT_EQ(expansion.pointCount, found.records.size()) << found.text;
     for (std::size_t i = 0; i < found.records.size(); ++i) {
         const uint32_t r = found.records[i];
-        EXPECT_EQ(store->routePositions[i], graph.Position(r)) << "point " << i << " of " << found.text;
-        EXPECT_EQ(store->routeFixNames[i], graph.FixName(r)) << "point " << i;
-        EXPECT_EQ(store->routeAirways[i], graph.AirwayName(r)) << "point " << i;
+        EXPECT_EQ(store->plan.routePositions[i], graph.Position(r)) << "point " << i << " of " << found.text;
+        EXPECT_EQ(store->plan.routeFixNames[i], graph.FixName(r)) << "point " << i;
+        EXPECT_EQ(store->plan.routeAirways[i], graph.AirwayName(r)) << "point " << i;
     }
 }
 
@@ -287,17 +287,17 @@ struct FixtureWorld {
     {
         auto store = std::make_unique<NavigationStore>();
         for (std::size_t r = 0; r < sequence.size(); ++r) {
-            store->airwaySequence[r] = sequence[r];
-            store->airwayNames[r] = airways[r];
-            store->airwayFixNames[r] = fixes[r];
-            store->airwayFixPositions[r] = positions[r];
+            store->database.airwaySequence[r] = sequence[r];
+            store->database.airwayNames[r] = airways[r];
+            store->database.airwayFixNames[r] = fixes[r];
+            store->database.airwayFixPositions[r] = positions[r];
         }
         std::string text = found.text;
-        const RouteExpansionResult expansion = ExpandRoute(*store, text);
+        const RouteExpansionResult expansion = ExpandRoute(store->database, store->plan, text);
         EXPECT_TRUE(expansion.segmentsNotFound.empty());
         std::vector<std::string> expanded;
         for (std::size_t i = 0; i < expansion.pointCount; ++i)
-            expanded.push_back(store->routeFixNames[i] + "/" + store->routeAirways[i]);
+            expanded.push_back(store->plan.routeFixNames[i] + "/" + store->plan.routeAirways[i]);
         EXPECT_EQ(expanded, PointsOf(found)) << found.text;
     }
 };
@@ -443,14 +443,14 @@ TEST(RoutePageFindRoute, LeavesTheRouteAsItWasWhenTheNetworksDoNotConnect)
                          {"J1", 1, "PPP", 139.0, 35.5}, {"J1", 2, "QQQ", 139.5, 35.0}};
     auto store = std::make_unique<NavigationStore>();
     for (std::size_t r = 0; r < w.sequence.size(); ++r) {
-        store->airwaySequence[r] = w.sequence[r];
-        store->airwayNames[r] = w.airways[r];
-        store->airwayFixNames[r] = w.fixes[r];
-        store->airwayFixPositions[r] = w.positions[r];
+        store->database.airwaySequence[r] = w.sequence[r];
+        store->database.airwayNames[r] = w.airways[r];
+        store->database.airwayFixNames[r] = w.fixes[r];
+        store->database.airwayFixPositions[r] = w.positions[r];
     }
     CCorvaneDoc doc;
     testing::FakeServices services;
-    RoutePage page(PageContext{*store, doc, services});
+    RoutePage page(PageContextOf(*store, doc, services));
     page.Activate();
 
     EXPECT_EQ(page.FindRoute(), RouteFindStatus::kNoDeparture);
@@ -463,7 +463,7 @@ TEST(RoutePageFindRoute, LeavesTheRouteAsItWasWhenTheNetworksDoNotConnect)
     page.routeText = "aaa k1 ccc";
     page.Confirm();
     ASSERT_EQ(doc.routeText, "AAA K1 CCC ");
-    const auto positions = store->routePositions;
+    const auto positions = store->plan.routePositions;
     const int redraws = services.redrawRequests;
 
     EXPECT_EQ(page.FindRoute(), RouteFindStatus::kNoConnection);
@@ -471,7 +471,7 @@ TEST(RoutePageFindRoute, LeavesTheRouteAsItWasWhenTheNetworksDoNotConnect)
     EXPECT_EQ(page.lastFinding.to.name, "RJTT");
     EXPECT_EQ(page.routeText, "AAA K1 CCC");
     EXPECT_EQ(doc.routeText, "AAA K1 CCC ");
-    EXPECT_EQ(store->routePositions, positions);
+    EXPECT_EQ(store->plan.routePositions, positions);
     EXPECT_EQ(services.redrawRequests, redraws);
 
     // An arrival the Korean airways reach: the route is found, written and
@@ -484,8 +484,8 @@ TEST(RoutePageFindRoute, LeavesTheRouteAsItWasWhenTheNetworksDoNotConnect)
     EXPECT_EQ(page.routeText, found.text);
     EXPECT_EQ(doc.routeText, found.text + " ");
     EXPECT_EQ(page.lastExpansion.pointCount, found.records.size());
-    EXPECT_EQ(store->routeFixNames[1], "BBB");
-    EXPECT_EQ(store->showRoute, 1);
+    EXPECT_EQ(store->plan.routeFixNames[1], "BBB");
+    EXPECT_EQ(store->plan.showRoute, 1);
     EXPECT_GT(services.redrawRequests, redraws);
 }
 

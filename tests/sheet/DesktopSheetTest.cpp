@@ -341,7 +341,7 @@ TEST(DesktopSheet, FindRouteButtonFillsTheRouteTheMapDrawsAndTheSaveWrites)
     EXPECT_EQ(report->text(), Qs("도착점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다."));
     EXPECT_EQ(edit->text(), QStringLiteral("karbu y711 romeo"));
     EXPECT_EQ(d.doc().routeText, "");
-    EXPECT_EQ(store.routePositions[0].x, 0);
+    EXPECT_EQ(store.plan.routePositions[0].x, 0);
 
     ClickTab(sheet->Tabs(), 1);
     arrivalCode->clear();
@@ -361,8 +361,8 @@ TEST(DesktopSheet, FindRouteButtonFillsTheRouteTheMapDrawsAndTheSaveWrites)
     EXPECT_EQ(edit->text(), QStringLiteral("KARBU Y711 ROMEO Z52 GIMPA"));
     EXPECT_TRUE(report->text().isEmpty()) << report->text().toStdString();
     EXPECT_EQ(d.doc().routeText, "KARBU Y711 ROMEO Z52 GIMPA ");
-    EXPECT_EQ(store.routeFixNames[3], "HN");
-    const QPointF onRoute = d.PixelOf(Midpoint(store.routePositions[3], store.routePositions[4]));  // HN-GIMPA
+    EXPECT_EQ(store.plan.routeFixNames[3], "HN");
+    const QPointF onRoute = d.PixelOf(Midpoint(store.plan.routePositions[3], store.plan.routePositions[4]));  // HN-GIMPA
     EXPECT_FALSE(ColourNear(before, onRoute, kRouteMagenta));
     EXPECT_TRUE(ColourNear(d.Frame(), onRoute, kRouteMagenta));
 

@@ -49,14 +49,14 @@ struct AirwayWorld {
 
     AirwayRecords Records() const { return AirwayRecords{sequence, airwayNames, recordFixNames, recordPositions}; }
 
-    // Fills the store's airway table (the records past ours stay empty).
-    void FillStore(NavigationStore& store) const
+    // Fills the database's airway table (the records past ours stay empty).
+    void FillStore(NavigationDatabase& database) const
     {
-        for (std::size_t r = 0; r < sequence.size() && r < NavigationStore::kAirwayCapacity; ++r) {
-            store.airwaySequence[r] = sequence[r];
-            store.airwayNames[r] = airwayNames[r];
-            store.airwayFixNames[r] = recordFixNames[r];
-            store.airwayFixPositions[r] = recordPositions[r];
+        for (std::size_t r = 0; r < sequence.size() && r < NavigationDatabase::kAirwayCapacity; ++r) {
+            database.airwaySequence[r] = sequence[r];
+            database.airwayNames[r] = airwayNames[r];
+            database.airwayFixNames[r] = recordFixNames[r];
+            database.airwayFixPositions[r] = recordPositions[r];
         }
     }
 };

@@ -40,7 +40,7 @@ TEST_P(FoundRoutes, JoinTheTransitionsWithoutAMissingSegment)
 {
     const ReadmePlan& plan = GetParam();
     CCorvaneDoc doc;
-    const PageContext context{*store, doc, *services};
+    const PageContext context = PageContextOf(*store, doc, *services);
     DeparturePage departure(context);
     ArrivalPage arrival(context);
     RoutePage route(context);
@@ -66,17 +66,17 @@ TEST_P(FoundRoutes, JoinTheTransitionsWithoutAMissingSegment)
     // The network is small: the best route is the one the README types.
     EXPECT_EQ(route.lastFinding.route.text, plan.route);
     EXPECT_EQ(doc.routeText, std::string(plan.route) + " ");
-    EXPECT_EQ(store->showRoute, 1);
+    EXPECT_EQ(store->plan.showRoute, 1);
 
     const RouteExpansionResult& expansion = route.lastExpansion;
     EXPECT_TRUE(expansion.segmentsNotFound.empty());
     ASSERT_EQ(expansion.pointCount, route.lastFinding.route.records.size());
-    EXPECT_EQ(store->routeFixNames[0], plan.sidTransition);
-    EXPECT_EQ(store->routeFixNames[expansion.pointCount - 1], plan.starTransition);
+    EXPECT_EQ(store->plan.routeFixNames[0], plan.sidTransition);
+    EXPECT_EQ(store->plan.routeFixNames[expansion.pointCount - 1], plan.starTransition);
     // The route starts where the SID transition ends and ends where the STAR
     // transition starts, to the micro-degree.
-    EXPECT_EQ(store->routePositions[0], store->sidTransitionPath[PathLength(store->sidTransitionPath) - 1]);
-    EXPECT_EQ(store->routePositions[expansion.pointCount - 1], store->starTransitionPath[0]);
+    EXPECT_EQ(store->plan.routePositions[0], store->plan.sidTransitionPath[PathLength(store->plan.sidTransitionPath) - 1]);
+    EXPECT_EQ(store->plan.routePositions[expansion.pointCount - 1], store->plan.starTransitionPath[0]);
     EXPECT_TRUE(services->messages.empty());
 }
 
