@@ -8,7 +8,7 @@
 
 #include "mapview/gl/BitmapFont.h"
 #include "pages/widgets/PageControls.h"
-#include "resources/ShellIcons.h"
+#include "app/ShellIcons.h"
 #include "resources/ShellTexts.h"
 
 namespace corvane {

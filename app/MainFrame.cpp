@@ -11,15 +11,16 @@
 
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
+#include "app/LayerCommands.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
-#include "resources/ShellIcons.h"
+#include "app/ShellIcons.h"
 #include "resources/ShellTexts.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 
 namespace corvane {
 namespace {
@@ -33,19 +34,6 @@ constexpr std::array<int, 4> kPaneWidths = {0, 100, 105, 70};
 // grows so that a coordinate is never cut.
 constexpr std::array<const char*, 4> kPaneWidestTexts = {"", "위도 : -90.000000", "경도 : -180.000000",
                                                          "비율 : x8192"};
-
-struct LayerCommand {
-    int id;
-    std::string_view prompt;
-};
-
-// Toolbar order of the layer buttons.
-constexpr LayerCommand kLayerCommands[] = {
-    {kCmdToggleFixNames, ui::kCmdFixNames},        {kCmdToggleAirways, ui::kCmdAirways},
-    {kCmdToggleIcaoCodes, ui::kCmdIcao},           {kCmdToggleGrid, ui::kCmdGrid},
-    {kCmdToggleRunways, ui::kCmdRunways},          {kCmdToggleNdbFrequencies, ui::kCmdNdb},
-    {kCmdToggleVorFrequencies, ui::kCmdVor},
-};
 
 }  // namespace
 
@@ -185,10 +173,9 @@ void CMainFrame::CreateToolBar()
     toolBar_->addSeparator();
     for (const LayerCommand& layer : kLayerCommands) {
         QAction* action = AddCommand(layer.id, layer.prompt);
-        action->setIcon(ToolbarIcon(layer.id));
+        action->setIcon(ButtonIcon(layer.icon));
         action->setCheckable(true);
-        const int id = layer.id;
-        connect(action, &QAction::triggered, this, [this, id] { OnToggleLayer(id); });
+        connect(action, &QAction::triggered, this, [this, &layer] { OnToggleLayer(layer); });
         toolBar_->addAction(action);
     }
     QAction* clearQuery = AddCommand(kCmdClearQueriedAirway, ui::kCmdClearQuery);
@@ -241,35 +228,10 @@ void CMainFrame::SetPaneText(int pane, const QString& text)
     }
 }
 
-int32_t* CMainFrame::LayerFlag(int commandId) const
+void CMainFrame::OnToggleLayer(const LayerCommand& layer)
 {
-    NavigationStore& store = view_->Store();
-    switch (commandId) {
-    case kCmdToggleFixNames:
-        return &store.view.showFixNames;
-    case kCmdToggleAirways:
-        return &store.view.showAirways;
-    case kCmdToggleIcaoCodes:
-        return &store.view.showIcaoCodes;
-    case kCmdToggleGrid:
-        return &store.view.showGrid;
-    case kCmdToggleRunways:
-        return &store.view.showRunways;
-    case kCmdToggleNdbFrequencies:
-        return &store.view.showNdbFrequencies;
-    case kCmdToggleVorFrequencies:
-        return &store.view.showVorFrequencies;
-    default:
-        return nullptr;
-    }
-}
-
-void CMainFrame::OnToggleLayer(int commandId)
-{
-    if (int32_t* flag = LayerFlag(commandId)) {
-        ToggleFlag(*flag);
-        services_.RequestRedraw();
-    }
+    ToggleFlag(view_->Store().view.*layer.flag);
+    services_.RequestRedraw();
     UpdateCommandUi();
 }
 
@@ -283,7 +245,7 @@ void CMainFrame::UpdateCommandUi()
 {
     for (const LayerCommand& layer : kLayerCommands) {
         if (QAction* action = Action(layer.id))
-            action->setChecked(*LayerFlag(layer.id) != 0);
+            action->setChecked(view_->Store().view.*layer.flag != 0);
     }
     if (QAction* action = Action(kCmdViewToolbar))
         action->setChecked(toolBar_->isVisibleTo(this));

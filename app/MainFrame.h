@@ -16,6 +16,7 @@ namespace corvane {
 
 class CCorvaneApp;
 class CCorvaneView;
+struct LayerCommand;
 class FrameworkServices;
 
 // The main frame: title, menu, toolbar, status bar and the map view as its
@@ -56,8 +57,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    int32_t* LayerFlag(int commandId) const;
-    void OnToggleLayer(int commandId);
+    void OnToggleLayer(const LayerCommand& layer);
     void OnClearQueriedAirway();
 
     CCorvaneApp& app_;

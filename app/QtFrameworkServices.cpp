@@ -13,7 +13,7 @@
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
-#include "pages/widgets/PageControls.h"
+#include "desktop/UiText.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,7 @@
 #include <QSurfaceFormat>
 
 #include "app/CorvaneApp.h"
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 #include "navdata/FrameworkServices.h"
 
 int main(int argc, char* argv[])

@@ -191,7 +191,7 @@ void Run(benchmark::State& state, bool cull)
     CountingPainter painter;
     for (auto _ : state) {
         painter = CountingPainter{};
-        DrawMap(SceneOf(*world.store, world.doc), painter, anchors);
+        DrawMap(SceneOf(*world.store, world.doc.approachLegs), painter, anchors);
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(painter.vertices);

@@ -28,7 +28,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 #include "export/CorvaneDoc.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/FrameworkServices.h"

@@ -5,10 +5,42 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings and the include root for every target of the project.
+# Warnings and includes for every target of the project.
+#
+# corvane_configure_target(<target> [PUBLISH <folder>...])
+#
+# A library names the folders whose headers are its own (relative to the
+# source root, without their sub-folders). Only those headers are published:
+# each is linked into an include tree of the target's own under the build
+# folder, and that tree is all that a target linking it sees. A header of a
+# library one does not link, whether a higher layer or a Qt-side library,
+# is then not found and the build stops. A target without PUBLISH (a
+# program or a test) sees the whole source tree; it sits on top.
 function(corvane_configure_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    cmake_parse_arguments(ARG "" "" "PUBLISH" ${ARGN})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+    endif()
+    if(NOT ARG_PUBLISH)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+        return()
+    endif()
+    set(root ${PROJECT_BINARY_DIR}/published/${target})
+    file(REMOVE_RECURSE ${root})
+    foreach(folder IN LISTS ARG_PUBLISH)
+        file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+        file(MAKE_DIRECTORY ${root}/${folder})
+        foreach(header IN LISTS headers)
+            get_filename_component(name ${header} NAME)
+            file(CREATE_LINK ${header} ${root}/${folder}/${name} SYMBOLIC)
+        endforeach()
+    endforeach()
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${target} INTERFACE ${root})
+    else()
+        target_include_directories(${target} PUBLIC ${root})
+    endif()
 endfunction()
 
 # corvane_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "navdata/GeoPoint.h"
-#include "procedures/ProcedureStore.h"
+#include "procedures/LegLine.h"
 
 namespace corvane {
 

@@ -21,12 +21,6 @@ std::string FormatDegrees(int32_t microDegrees);
 // " 0" for other points). No line end.
 std::string PositionLine(GeoPoint p, std::string_view tail);
 
-// The 13 field slots a leg text is cut into at every blank. Every split
-// empties all slots first; two adjacent blanks give an empty field, a
-// trailing blank an empty last field. Fields past slot 12 are dropped.
-using LegFields = std::array<std::string, 13>;
-void SplitLegLine(std::string_view legLine, LegFields& fields);
-
 // The three file writers; each returns the whole file text (CR LF line ends).
 std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);

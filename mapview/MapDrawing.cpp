@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/Writers.h"
+#include "procedures/LegLine.h"
 #include "navdata/CScan.h"
 
 namespace corvane {
@@ -525,7 +525,7 @@ constexpr MapLayer kMapLayers[] = {
     {PlanFlag<&PlanPaths::showSidTransitionPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::sidTransitionPath>},
     // The approach ends in the holding its last leg text describes.
     {PlanFlag<&PlanPaths::showApproachPath>, kAnyZoom,
-     [](const LayerFrame& f) { DrawPath(f.painter, f.scene.plan.approachPath, f.scene.doc.approachLegs.data()); }},
+     [](const LayerFrame& f) { DrawPath(f.painter, f.scene.plan.approachPath, f.scene.approachLegs.data()); }},
     {PlanFlag<&PlanPaths::showApproachTransitionPath>, kAnyZoom,
      DrawProcedurePath<&PlanPaths::approachTransitionPath>},
     {PlanFlag<&PlanPaths::showStarPath>, kAnyZoom, DrawProcedurePath<&PlanPaths::starPath>},
@@ -537,9 +537,9 @@ constexpr MapLayer kMapLayers[] = {
 
 }  // namespace
 
-MapScene SceneOf(const NavigationStore& store, const CCorvaneDoc& doc)
+MapScene SceneOf(const NavigationStore& store, const std::array<LegLine, kProcedurePoints>& approachLegs)
 {
-    return MapScene{store.database, store.plan, store.view, doc};
+    return MapScene{store.database, store.plan, store.view, approachLegs};
 }
 
 void DrawMap(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors)

@@ -1,6 +1,7 @@
 #include "ArrivalPage.h"
 
 #include "PageText.h"
+#include "ProcedureSelection.h"
 #include "TerminalFixes.h"
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
@@ -54,41 +55,18 @@ bool ArrivalPage::FindAirport()
 
     doc.destinationName = procedures->airportTitle.empty() ? icaoText : procedures->airportTitle;
     // An approach without runway stays in the list as an empty line, so
-    // that list position k still names approachNames[k].
-    const std::size_t approaches = ListedEntryCount(procedures->approachNames, ProcedureStore::kApproachCapacity);
-    for (std::size_t k = 0; k < approaches; ++k)
-        approachList.Add(std::string(EntryWord(procedures->approachNames[k], 0)));
+    // that list position k still names approaches[k].
+    for (const Procedure& approach : ListedRecords(procedures->approaches))
+        approachList.Add(std::string(EntryWord(approach.name, 0)));
 
     CopyTerminalFixes(*procedures, ctx_.plan);
     return true;
 }
 
-void ArrivalPage::ListTransitions(const std::string& procedure, PageList& list) const
-{
-    const std::size_t count = ListedEntryCount(procedures->transitionNames, ProcedureStore::kTransitionCapacity);
-    for (std::size_t t = 0; t < count; ++t)
-        if (EntryWord(procedures->transitionNames[t], 0) == procedure)
-            list.Add(std::string(EntryWord(procedures->transitionNames[t], 1)));
-}
-
-void ArrivalPage::CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, PlanPaths::Path& path,
-                                         ProcedureStore::LegLines& legs) const
-{
-    path = {};
-    const auto t = FindTransition(*procedures, fullName);
-    if (!t)
-        return;
-    const std::size_t j =
-        CopyProcedurePoints(procedures->transitionPoints[*t], procedures->transitionLegLines[*t], path, legs);
-    if (j < kProcedurePoints)
-        path[j] = join;
-}
-
 void ArrivalPage::ListStars(const std::string* lastFix)
 {
-    const std::size_t count = ListedEntryCount(procedures->starNames, ProcedureStore::kStarCapacity);
-    for (std::size_t s = 0; s < count; ++s) {
-        const std::string& entry = procedures->starNames[s];
+    for (const Procedure& star : ListedRecords(procedures->stars)) {
+        const std::string& entry = star.name;
         if (lastFix && EntryWord(entry, 1) != *lastFix)
             continue;
         for (std::size_t w = kFirstStarRunwayWord; w <= kLastStarRunwayWord; ++w) {
@@ -106,11 +84,10 @@ void ArrivalPage::SelectApproach(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    approachList.Select(position);
+    const auto text = SelectEntry(approachList, position);
     starList.Clear();
     approachTransitionList.Clear();
     starTransitionList.Clear();
-    const auto text = approachList.SelectedText();
     if (!text)
         return;
     approachText = *text;
@@ -118,21 +95,15 @@ void ArrivalPage::SelectApproach(std::size_t position)
     // The list position names the table entry (the list is filled from the
     // table of the search that filled it).
     approachRunway = position < ProcedureStore::kApproachCapacity
-                         ? std::string(EntryWord(procedures->approachNames[position], 1))
+                         ? std::string(EntryWord(procedures->approaches[position].name, 1))
                          : std::string();
 
-    ListTransitions(approachText, approachTransitionList);
+    ListTransitions(ListedRecords(procedures->transitions), approachText, approachTransitionList);
     ListStars(nullptr);
 
-    ctx_.plan.approachPath = {};
     doc.approachLegs = {};
-    for (std::size_t a = 0; a < ProcedureStore::kApproachCapacity; ++a) {
-        if (EntryWord(procedures->approachNames[a], 0) != approachText)
-            continue;
-        CopyProcedurePoints(procedures->approachPoints[a], procedures->approachLegLines[a], ctx_.plan.approachPath,
-                            doc.approachLegs);
-        break;
-    }
+    ShowProcedure(procedures->approaches, approachText, NameMatch::FirstWord, ctx_.plan.approachPath,
+                  doc.approachLegs);
 
     ctx_.plan.showApproachPath = 1;
     ctx_.plan.showStarPath = 0;
@@ -145,8 +116,7 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    approachTransitionList.Select(position);
-    const auto text = approachTransitionList.SelectedText();
+    const auto text = SelectEntry(approachTransitionList, position);
     if (!text)
         return;
     const std::string transition = *text;
@@ -160,7 +130,8 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
     ListStars(&transition);
 
     // The first approach point joins the transition to the approach.
-    CopyTransitionThenJoin(fullName, ctx_.plan.approachPath[0], ctx_.plan.approachTransitionPath, doc.approachTransitionLegs);
+    ShowTransition(*procedures, fullName, ctx_.plan.approachPath[0], Joint::AfterPoints,
+                   ctx_.plan.approachTransitionPath, doc.approachTransitionLegs);
 
     ctx_.plan.showStarPath = 0;
     ctx_.plan.showStarTransitionPath = 0;
@@ -172,23 +143,16 @@ void ArrivalPage::SelectStar(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    starList.Select(position);
-    const auto text = starList.SelectedText();
+    const auto text = SelectEntry(starList, position);
     if (!text)
         return;
     starText = *text;
     doc.starName = starText;
 
     starTransitionList.Clear();
-    ListTransitions(starText, starTransitionList);
+    ListTransitions(ListedRecords(procedures->transitions), starText, starTransitionList);
 
-    ctx_.plan.starPath = {};
-    for (std::size_t s = 0; s < ProcedureStore::kStarCapacity; ++s) {
-        if (EntryWord(procedures->starNames[s], 0) != starText)
-            continue;
-        CopyProcedurePoints(procedures->starPoints[s], procedures->starLegLines[s], ctx_.plan.starPath, doc.starLegs);
-        break;
-    }
+    ShowProcedure(procedures->stars, starText, NameMatch::FirstWord, ctx_.plan.starPath, doc.starLegs);
 
     ctx_.plan.showStarTransitionPath = 0;
     ctx_.plan.showStarPath = 1;
@@ -199,15 +163,15 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    starTransitionList.Select(position);
-    const auto text = starTransitionList.SelectedText();
+    const auto text = SelectEntry(starTransitionList, position);
     if (!text)
         return;
     doc.starTransitionName = *text;
     const std::string fullName = starText + " " + *text;
 
     // The first STAR point joins the transition to the STAR.
-    CopyTransitionThenJoin(fullName, ctx_.plan.starPath[0], ctx_.plan.starTransitionPath, doc.starTransitionLegs);
+    ShowTransition(*procedures, fullName, ctx_.plan.starPath[0], Joint::AfterPoints, ctx_.plan.starTransitionPath,
+                   doc.starTransitionLegs);
 
     ctx_.plan.showStarTransitionPath = 1;
     ctx_.services.RequestRedraw();

@@ -13,7 +13,7 @@ namespace corvane {
 // The arrival page's logic ("도착공항"), the departure page's twin chosen
 // backwards from the runway: approach, approach transition, STAR, STAR
 // transition. None of its lists is sorted; the approach list's position k
-// names approachNames[k].
+// names approaches[k].
 class ArrivalPage {
 public:
     explicit ArrivalPage(PageContext context);
@@ -45,15 +45,6 @@ private:
     // Adds word 0 of every STAR (before "end") that names approachRunway
     // among its runways; with a fix given, only STARs ending at that fix.
     void ListStars(const std::string* lastFix);
-    // Word 1 of every transition (before "end") of the named procedure.
-    void ListTransitions(const std::string& procedure, PageList& list) const;
-
-    // Clears the path, copies the transition of that full name into it and
-    // the legs, and puts the joining point after its points (not after a
-    // transition of 30 points). The joining point gets no leg text, and
-    // legs past the copied points keep older texts.
-    void CopyTransitionThenJoin(const std::string& fullName, GeoPoint join, PlanPaths::Path& path,
-                                ProcedureStore::LegLines& legs) const;
 
     PageContext ctx_;
 };

@@ -1,6 +1,7 @@
 #include "DeparturePage.h"
 
 #include "PageText.h"
+#include "ProcedureSelection.h"
 #include "TerminalFixes.h"
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
@@ -70,52 +71,41 @@ std::optional<std::size_t> DeparturePage::SelectedRunwayBlock() const
 
 void DeparturePage::SelectRunway(std::size_t position)
 {
-    runwayList.Select(position);
+    const auto text = SelectEntry(runwayList, position);
     sidList.Clear();
     transitionList.Clear();
-    const auto text = runwayList.SelectedText();
     if (!text)
         return;
     ctx_.doc.departureRunway = *text;
     const auto block = SelectedRunwayBlock();
     if (!block)
         return;
-    const std::size_t first = *block * ProcedureStore::kSidsPerRunway;
-    for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e)
-        if (!procedures->sidNames[e].empty())
-            sidList.Add(procedures->sidNames[e]);
+    for (const Procedure& sid : procedures->RunwaySids(*block))
+        if (!sid.name.empty())
+            sidList.Add(sid.name);
 }
 
 void DeparturePage::SelectSid(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    sidList.Select(position);
+    const auto text = SelectEntry(sidList, position);
     transitionList.Clear();
-    const auto text = sidList.SelectedText();
     if (!text)
         return;
     selectedSidText = *text;
     doc.sidName = selectedSidText;
 
     // Every entry of the table: its end marker does not stop this scan.
-    for (const std::string& name : procedures->transitionNames)
-        if (EntryWord(name, 0) == selectedSidText)
-            transitionList.Add(std::string(EntryWord(name, 1)));
+    ListTransitions(procedures->transitions, selectedSidText, transitionList);
 
     ctx_.plan.sidPath = {};
     doc.sidLegs = {};
     // With no runway selected (the SID list outlives a new search) or a
     // name the block no longer holds there is no entry: nothing is copied.
-    if (const auto block = SelectedRunwayBlock()) {
-        const std::size_t first = *block * ProcedureStore::kSidsPerRunway;
-        for (std::size_t e = first; e < first + ProcedureStore::kSidsPerRunway; ++e) {
-            if (procedures->sidNames[e] != selectedSidText)
-                continue;
-            CopyProcedurePoints(procedures->sidPoints[e], procedures->sidLegLines[e], ctx_.plan.sidPath, doc.sidLegs);
-            break;
-        }
-    }
+    if (const auto block = SelectedRunwayBlock())
+        ShowProcedure(procedures->RunwaySids(*block), selectedSidText, NameMatch::Whole, ctx_.plan.sidPath,
+                      doc.sidLegs);
 
     ctx_.plan.showSidPath = 1;
     ctx_.plan.showSidTransitionPath = 0;
@@ -126,24 +116,19 @@ void DeparturePage::SelectTransition(std::size_t position)
 {
     CCorvaneDoc& doc = ctx_.doc;
 
-    transitionList.Select(position);
-    const auto text = transitionList.SelectedText();
+    const auto text = SelectEntry(transitionList, position);
     if (!text)
         return;
     doc.sidTransitionName = *text;
     const std::string fullName = selectedSidText + " " + *text;
 
-    ctx_.plan.sidTransitionPath = {};
     doc.sidTransitionLegs = {};
-    if (const auto t = FindTransition(*procedures, fullName)) {
-        // The last SID point joins the transition to the SID; without a SID
-        // on the map slot 0 stays (0, 0) and the transition is not drawn.
-        const std::size_t k = PathLength(ctx_.plan.sidPath);
-        if (k > 0 && k < kProcedurePoints)
-            ctx_.plan.sidTransitionPath[0] = ctx_.plan.sidPath[k - 1];
-        CopyProcedurePoints(procedures->transitionPoints[*t], procedures->transitionLegLines[*t],
-                            ctx_.plan.sidTransitionPath, doc.sidTransitionLegs, 1);
-    }
+    // The last SID point joins the transition to the SID; without a SID on
+    // the map slot 0 stays (0, 0) and the transition is not drawn.
+    const std::size_t k = PathLength(ctx_.plan.sidPath);
+    const GeoPoint lastSidPoint = k > 0 && k < kProcedurePoints ? ctx_.plan.sidPath[k - 1] : GeoPoint{};
+    ShowTransition(*procedures, fullName, lastSidPoint, Joint::First, ctx_.plan.sidTransitionPath,
+                   doc.sidTransitionLegs);
 
     ctx_.plan.showSidTransitionPath = 1;
     ctx_.services.RequestRedraw();

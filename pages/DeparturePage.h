@@ -43,7 +43,7 @@ public:
     void SelectSid(std::size_t position);
     void SelectTransition(std::size_t position);
 
-    // Block of sidNames for the runway list's selected text, if any.
+    // Runway block of sids for the runway list's selected text, if any.
     std::optional<std::size_t> SelectedRunwayBlock() const;
 
 private:

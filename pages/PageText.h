@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,14 @@ void UpperCaseAscii(std::string& text);
 // and so on. A word past the last one is empty.
 std::string_view EntryWord(std::string_view entry, std::size_t n);
 
+// The name of a table entry: the entry itself, or a record's name.
+inline const std::string& EntryName(const std::string& entry) { return entry; }
+template <typename Record>
+const std::string& EntryName(const Record& record)
+{
+    return record.name;
+}
+
 // How many leading entries of a name table a page lists: the entries before
 // the end marker "end". A table that holds no end marker had its section
 // missing from the file (the marker is written when the section closes); it
@@ -26,13 +36,20 @@ std::size_t ListedEntryCount(const Table& table, std::size_t limit)
 {
     const std::size_t n = limit < table.size() ? limit : table.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (table[i] == "end")
+        if (EntryName(table[i]) == "end")
             return i;
     std::size_t used = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (!table[i].empty())
+        if (!EntryName(table[i]).empty())
             used = i + 1;
     return used;
+}
+
+// The leading records of a table that a page lists (see ListedEntryCount).
+template <typename Record, std::size_t N>
+std::span<const Record> ListedRecords(const std::array<Record, N>& table, std::size_t limit = N)
+{
+    return std::span<const Record>(table.data(), ListedEntryCount(table, limit));
 }
 
 }  // namespace corvane

@@ -16,22 +16,20 @@ void CopyTerminalFixes(const ProcedureStore& procedures, PlanPaths& plan)
 {
     static_assert(ProcedureStore::kFixCapacity == PlanPaths::kTerminalFixCapacity);
     for (std::size_t k = 0; k < PlanPaths::kTerminalFixCapacity; ++k) {
-        if (procedures.fixPositions[k].x == 0) {
+        const ProcedureFix& fix = procedures.fixes[k];
+        if (fix.position.x == 0) {
             plan.terminalFixNames[k] = "end";
             plan.terminalFixPositions[k] = GeoPoint{};
             return;
         }
-        plan.terminalFixNames[k] = procedures.fixNames[k];
-        plan.terminalFixPositions[k] = procedures.fixPositions[k];
+        plan.terminalFixNames[k] = fix.name;
+        plan.terminalFixPositions[k] = fix.position;
     }
 }
 
 std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, const std::string& fullName)
 {
-    for (std::size_t t = 0; t < ProcedureStore::kTransitionCapacity; ++t)
-        if (procedures.transitionNames[t] == fullName)
-            return t;
-    return std::nullopt;
+    return FindByName(procedures.transitions, fullName);
 }
 
 std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,

@@ -103,16 +103,15 @@ std::string JoinTokens(const Tokens& tokens, std::size_t first)
 // point whose x is 0. The rest of the entry is cleared, so an entry written
 // twice (a STAR without its runway line is replaced by the next STAR) never
 // keeps points of the one before.
-void CopyProcedure(const LegTranslation& translation, ProcedureStore::Points& points,
-                   ProcedureStore::LegLines& legLines)
+void CopyProcedure(const LegTranslation& translation, Procedure& procedure)
 {
     std::size_t j = 0;
     for (; j < kProcedurePoints && translation.points[j].x != 0; ++j) {
-        points[j] = translation.points[j];
-        legLines[j] = translation.texts[j];
+        procedure.points[j] = translation.points[j];
+        procedure.legs[j] = translation.texts[j];
     }
     for (; j < kProcedurePoints; ++j)
-        points[j] = GeoPoint{};
+        procedure.points[j] = GeoPoint{};
 }
 
 class ProcedureFileLoader {
@@ -154,7 +153,7 @@ private:
         switch (section_) {
         case Section::Fixes:
             ResolveColocatedFixes();
-            store_.fixNames[fixOrRunwayCount_] = "end";
+            store_.fixes[fixOrRunwayCount_].name = "end";
             fixOrRunwayCount_ = 0;
             break;
         case Section::Runways:
@@ -162,10 +161,10 @@ private:
             fixOrRunwayCount_ = 0;
             break;
         case Section::Sids: break;
-        case Section::Stars: store_.starNames[starIndex_] = "end"; break;
+        case Section::Stars: store_.stars[starIndex_].name = "end"; break;
         case Section::Approaches:
-            store_.approachNames[approachCount_] = "end";
-            store_.transitionNames[transitionCount_] = "end";
+            store_.approaches[approachCount_].name = "end";
+            store_.transitions[transitionCount_].name = "end";
             break;
         case Section::None: break;
         }
@@ -220,8 +219,7 @@ private:
     {
         if (fixOrRunwayCount_ + 1 >= ProcedureStore::kFixCapacity)
             return;
-        store_.fixNames[fixOrRunwayCount_] = name;
-        store_.fixPositions[fixOrRunwayCount_] = position;
+        store_.fixes[fixOrRunwayCount_] = ProcedureFix{name, position};
         ++fixOrRunwayCount_;
     }
 
@@ -239,18 +237,14 @@ private:
                 !NameField(scan, kind, kKindWordWidth) || !NameField(scan, reference, kFixWordWidth) ||
                 !scan.Int(bearing) || !scan.Int(distance))
                 continue;
-            std::optional<GeoPoint> origin;
-            for (std::size_t i = 0; i < fixOrRunwayCount_; ++i) {
-                if (store_.fixNames[i] == reference) {
-                    origin = store_.fixPositions[i];
-                    break;
-                }
-            }
+            const auto origin =
+                FindByName(std::span<const ProcedureFix>(store_.fixes.data(), fixOrRunwayCount_), reference);
             if (!origin)
                 continue;
+            const GeoPoint from = store_.fixes[*origin].position;
             const double angle = (bearing + 90.0) * kDegreeFactor;
-            const double x = origin->x - std::cos(angle) * kMicroDegreesPerMile * distance;
-            const double y = std::sin(angle) * kMicroDegreesPerMile * distance + origin->y;
+            const double x = from.x - std::cos(angle) * kMicroDegreesPerMile * distance;
+            const double y = std::sin(angle) * kMicroDegreesPerMile * distance + from.y;
             const auto xi = TruncateToInt32(x);
             const auto yi = TruncateToInt32(y);
             if (xi && yi)
@@ -308,7 +302,7 @@ private:
         store_.TranslateLegs(tokens, labels_, *translation_);
         for (const int slot : runwaySlots_) {
             const auto index = static_cast<std::size_t>(slot);
-            CopyProcedure(*translation_, store_.sidPoints[index], store_.sidLegLines[index]);
+            CopyProcedure(*translation_, store_.sids[index]);
         }
     }
 
@@ -316,10 +310,9 @@ private:
     {
         if (transitionCount_ + 1 >= ProcedureStore::kTransitionCapacity)
             return;
-        store_.transitionNames[transitionCount_] = procedureName_ + " " + Token(tokens, 1);
+        store_.transitions[transitionCount_].name = procedureName_ + " " + Token(tokens, 1);
         store_.TranslateLegs(tokens, labels_, *translation_);
-        CopyProcedure(*translation_, store_.transitionPoints[transitionCount_],
-                      store_.transitionLegLines[transitionCount_]);
+        CopyProcedure(*translation_, store_.transitions[transitionCount_]);
         ++transitionCount_;
     }
 
@@ -348,9 +341,9 @@ private:
             procedureName_ = Token(tokens, 1);
             if (!roomForStar)
                 return;
-            store_.starNames[starIndex_] = procedureName_ + " " + LastFix(tokens);
+            store_.stars[starIndex_].name = procedureName_ + " " + LastFix(tokens);
             store_.TranslateLegs(tokens, labels_, *translation_);
-            CopyProcedure(*translation_, store_.starPoints[starIndex_], store_.starLegLines[starIndex_]);
+            CopyProcedure(*translation_, store_.stars[starIndex_]);
         } else if (keyword == "TRANSITION") {
             Transition(tokens);
         } else if (keyword == "RNW") {
@@ -359,7 +352,7 @@ private:
                 return;
             const std::size_t n = tokens.size() - 1;
             for (std::size_t b = 0; b + 1 < n; b += 2)
-                store_.starNames[starIndex_] += " " + tokens[b + 1];
+                store_.stars[starIndex_].name += " " + tokens[b + 1];
             ++starIndex_;
         }
     }
@@ -374,13 +367,12 @@ private:
                 return;
             for (std::size_t i = 0; i + 1 < tokens.size() && tokens[i] != "end"; ++i) {
                 if (tokens[i] == "RNW") {
-                    store_.approachNames[approachCount_] = procedureName_ + " " + Token(tokens, i + 1);
+                    store_.approaches[approachCount_].name = procedureName_ + " " + Token(tokens, i + 1);
                     break;
                 }
             }
             store_.TranslateLegs(tokens, labels_, *translation_);
-            CopyProcedure(*translation_, store_.approachPoints[approachCount_],
-                          store_.approachLegLines[approachCount_]);
+            CopyProcedure(*translation_, store_.approaches[approachCount_]);
             ++approachCount_;
         } else if (keyword == "TRANSITION") {
             Transition(tokens);
@@ -402,11 +394,18 @@ private:
     std::vector<std::string> pendingColocated_;
 };
 
-template <typename Table>
-void ClearPoints(Table& table)
+template <std::size_t N>
+void ClearPoints(std::array<Procedure, N>& table)
 {
-    for (auto& points : table)
-        points.fill(GeoPoint{});
+    for (Procedure& procedure : table)
+        procedure.points.fill(GeoPoint{});
+}
+
+template <typename Record, std::size_t N>
+void ClearNames(std::array<Record, N>& table)
+{
+    for (Record& record : table)
+        record.name.clear();
 }
 
 }  // namespace
@@ -414,30 +413,31 @@ void ClearPoints(Table& table)
 void ProcedureStore::LoadProcedureFile(const std::string& icao, const NavigationDatabase& database,
                                        const PlanPaths& plan, FrameworkServices& services)
 {
-    ClearPoints(sidPoints);
-    ClearPoints(transitionPoints);
-    ClearPoints(starPoints);
-    ClearPoints(approachPoints);
-    fixPositions.fill(GeoPoint{});
+    ClearPoints(sids);
+    ClearPoints(transitions);
+    ClearPoints(stars);
+    ClearPoints(approaches);
+    for (ProcedureFix& fix : fixes)
+        fix.position = GeoPoint{};
 
     auto reader = TextReader::Open(JoinPath(database.sidStarsPath, icao + ".txt"));
     if (!reader) {
-        starNames[0] = "end";
-        approachNames[0] = "end";
+        stars[0].name = "end";
+        approaches[0].name = "end";
         runwayNames[0] = "end";
-        transitionNames[0] = "end";
-        fixNames[0] = "end";
+        transitions[0].name = "end";
+        fixes[0].name = "end";
         airportTitle.clear();
         services.ShowMessage(icao + Utf8ToCp949(ui::kProcedureFileMissingSuffix));
         return;
     }
 
     runwayNames.fill(std::string());
-    sidNames.fill(std::string());
-    fixNames.fill(std::string());
-    transitionNames.fill(std::string());
-    starNames.fill(std::string());
-    approachNames.fill(std::string());
+    ClearNames(sids);
+    ClearNames(fixes);
+    ClearNames(transitions);
+    ClearNames(stars);
+    ClearNames(approaches);
 
     // The head: a short first read, then the title, which is whatever the
     // second read finds (the rest of a long first line, or the second line).
@@ -474,8 +474,8 @@ void ProcedureStore::RegisterSidRunways(const Tokens& tokens, const std::string&
                 return;
             for (std::size_t k = 0; k < kSidsPerRunway; ++k) {
                 const std::size_t index = b * kSidsPerRunway + k;
-                if (sidNames[index].empty()) {
-                    sidNames[index] = sidName;
+                if (sids[index].name.empty()) {
+                    sids[index].name = sidName;
                     runwaySlots.push_back(static_cast<int>(index));
                     break;
                 }
@@ -488,10 +488,8 @@ std::optional<GeoPoint> ProcedureStore::FindProcedureFix(std::string_view name) 
 {
     if (name.empty())
         return std::nullopt;
-    for (std::size_t i = 0; i < kFixCapacity && fixNames[i] != "end"; ++i) {
-        if (fixNames[i] == name)
-            return fixPositions[i];
-    }
+    if (const auto i = FindByName(BeforeEndMarker(fixes), name))
+        return fixes[*i].position;
     return std::nullopt;
 }
 

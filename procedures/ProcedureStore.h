@@ -12,17 +12,11 @@
 #include "navdata/FrameworkServices.h"
 #include "navdata/GeoPoint.h"
 #include "navdata/NavigationStore.h"
+#include "procedures/LegLine.h"
 
 namespace corvane {
 
-// The text of one translated procedure point: display name, then optional
-// constraint and holding fields, each preceded by exactly one blank (two
-// blanks enclose an empty field).
-using LegLine = std::string;
-
 using Tokens = std::vector<std::string>;
-
-inline constexpr std::size_t kProcedurePoints = 30;
 
 // Degrees to radians as the procedure geometry has always converted them:
 // slightly less than pi/180, which the stored positions reflect.
@@ -34,6 +28,63 @@ inline constexpr double kMicroDegreesPerMile = 17038.0;
 // division by the tangent of the climb angle.
 inline constexpr double kClimbGradientFactor = 2.65;
 inline constexpr double kClimbAngle = 0.1745328888888889;  // ten degree factors
+
+using ProcedurePoints = std::array<GeoPoint, kProcedurePoints>;
+using ProcedureLegLines = std::array<LegLine, kProcedurePoints>;
+
+// One procedure of the file (a SID of one runway, a transition, a STAR or an
+// approach): the name the pages look it up by, its points up to the first
+// one whose x is 0, and the leg text of each point.
+struct Procedure {
+    std::string name;
+    ProcedurePoints points{};
+    ProcedureLegLines legs;
+};
+
+// A named fix of the file's FIXES section.
+struct ProcedureFix {
+    std::string name;
+    GeoPoint position{};
+};
+
+// What a name lookup compares: the whole name, or its first word (the
+// procedure of "<procedure> <last fix> <runway> ..." entries).
+enum class NameMatch { Whole, FirstWord };
+
+// The records of a table before its first one named "end" (all of them
+// without an end marker).
+template <typename Record, std::size_t N>
+std::span<const Record> BeforeEndMarker(const std::array<Record, N>& table)
+{
+    std::size_t n = 0;
+    while (n < N && table[n].name != "end")
+        ++n;
+    return std::span<const Record>(table.data(), n);
+}
+
+// Index (within records) of the first record whose name, or first word of
+// it, equals name. Looks at every record it is given: pass BeforeEndMarker
+// of a table to stop at its end marker.
+template <typename Record>
+std::optional<std::size_t> FindByName(std::span<const Record> records, std::string_view name,
+                                      NameMatch match = NameMatch::Whole)
+{
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string_view key = records[i].name;
+        if (match == NameMatch::FirstWord)
+            key = key.substr(0, key.find(' '));
+        if (key == name)
+            return i;
+    }
+    return std::nullopt;
+}
+
+template <typename Record, std::size_t N>
+std::optional<std::size_t> FindByName(const std::array<Record, N>& records, std::string_view name,
+                                      NameMatch match = NameMatch::Whole)
+{
+    return FindByName(std::span<const Record>(records), name, match);
+}
 
 // What TranslateLegs gives for one procedure line: the points up to the
 // first one whose x is 0, and their leg texts.
@@ -59,28 +110,19 @@ public:
     // COLOCATED fix lines held until the end of the fix section.
     static constexpr std::size_t kPendingColocatedCapacity = 150;
 
-    using Points = std::array<GeoPoint, kProcedurePoints>;
-    using LegLines = std::array<LegLine, kProcedurePoints>;
+    using Points = ProcedurePoints;
+    using LegLines = ProcedureLegLines;
 
     std::array<std::string, kRunwayCapacity> runwayNames;
     // Runway block b holds the SIDs of runwayNames[b] in entries 50*b ...
-    std::array<std::string, kSidCapacity> sidNames;
-    std::array<Points, kSidCapacity> sidPoints{};
-    std::array<LegLines, kSidCapacity> sidLegLines;
-    std::array<GeoPoint, kFixCapacity> fixPositions{};
-    std::array<std::string, kFixCapacity> fixNames;
+    std::array<Procedure, kSidCapacity> sids;
+    std::array<ProcedureFix, kFixCapacity> fixes;
     // "<procedure> <transition>" for SIDs, STARs and approaches alike.
-    std::array<std::string, kTransitionCapacity> transitionNames;
-    std::array<Points, kTransitionCapacity> transitionPoints{};
-    std::array<LegLines, kTransitionCapacity> transitionLegLines;
+    std::array<Procedure, kTransitionCapacity> transitions;
     // "<STAR> <last fix> <runway> <runway> ..."
-    std::array<std::string, kStarCapacity> starNames;
-    std::array<Points, kStarCapacity> starPoints{};
-    std::array<LegLines, kStarCapacity> starLegLines;
+    std::array<Procedure, kStarCapacity> stars;
     // "<approach> <runway>"
-    std::array<std::string, kApproachCapacity> approachNames;
-    std::array<Points, kApproachCapacity> approachPoints{};
-    std::array<LegLines, kApproachCapacity> approachLegLines;
+    std::array<Procedure, kApproachCapacity> approaches;
     std::string airportTitle;
 
     // Reads "<sidStarsPath>/<icao>.txt" of the database. The runway-end
@@ -96,6 +138,12 @@ public:
     // nothing (a runway line before any SID line of the section).
     void RegisterSidRunways(const Tokens& tokens, const std::string& sidName,
                             std::vector<int>& runwaySlots);
+
+    // The 50 SID entries of runway block b (an empty name is a free entry).
+    std::span<const Procedure> RunwaySids(std::size_t block) const
+    {
+        return std::span<const Procedure>(sids).subspan(block * kSidsPerRunway, kSidsPerRunway);
+    }
 
     // First entry of the fix table (up to its "end") with this name.
     std::optional<GeoPoint> FindProcedureFix(std::string_view name) const;

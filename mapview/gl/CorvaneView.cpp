@@ -90,7 +90,7 @@ void CCorvaneView::paintGL()
     std::optional<MapRect> labelAnchors;
     if (!painter_.ImmediateMode())
         labelAnchors = Viewport::FromState(store.view).LabelCullRect();
-    DrawMap(SceneOf(store, *doc_), painter_, labelAnchors);
+    DrawMap(SceneOf(store, doc_->approachLegs), painter_, labelAnchors);
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
     glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());

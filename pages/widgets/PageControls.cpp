@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "navdata/Cp949.h"
 #include "pages/PageList.h"
 
 namespace corvane {
@@ -115,21 +114,6 @@ QRadioButton* DialogBuilder::Radio(int id, std::string_view text, int x, int y, 
     radio->setObjectName(ControlName("radio", id));
     radio->setGeometry(units_.Rect(x, y, cx, cy));
     return radio;
-}
-
-QString UiText(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString ShownText(const std::string& cp949)
-{
-    return QString::fromStdString(Cp949ToUtf8(cp949));
-}
-
-std::string TypedText(const QString& text)
-{
-    return Utf8ToCp949(text.toStdString());
 }
 
 void ShowList(QListWidget* box, const PageList& list)

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/UiText.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,13 +65,6 @@ private:
     QWidget* page_;
     DialogUnits units_;
 };
-
-// A UTF-8 text of the program's own as shown in a control.
-QString UiText(std::string_view utf8);
-// Legacy code-page bytes (names from the data files) as shown in a control.
-QString ShownText(const std::string& cp949);
-// What the pilot typed into a control, as the bytes the page logic holds.
-std::string TypedText(const QString& text);
 
 // Makes a list box show a page list: its items in the list's order, decoded
 // for display, and its selection. Emits no selection signal.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 
 int main(int argc, char* argv[])
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "export/Writers.h"
+#include "procedures/LegLine.h"
 
 namespace corvane {
 namespace {

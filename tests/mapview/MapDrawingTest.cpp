@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/CorvaneDoc.h"
 #include "tests/mapview/RecordingPainter.h"
 
 namespace corvane {
@@ -50,7 +51,7 @@ std::unique_ptr<RecordingPainter> Draw(const NavigationStore& store, const CCorv
 {
     auto painter = std::make_unique<RecordingPainter>();
     painter->keepLog = keepLog;
-    DrawMap(SceneOf(store, doc), *painter, anchors);
+    DrawMap(SceneOf(store, doc.approachLegs), *painter, anchors);
     return painter;
 }
 

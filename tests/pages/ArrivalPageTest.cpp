@@ -192,22 +192,22 @@ protected:
     ArrivalSelectionTest()
     {
         ProcedureStore& p = *page.procedures;
-        p.approachNames[0] = "ILS15L 15L";
-        p.approachNames[1] = "";  // an approach line without runway
-        p.approachNames[2] = "end";
-        p.approachPoints[0][0] = GeoPoint{5'000'000, 6'000'000};
-        p.approachPoints[0][1] = GeoPoint{5'000'001, 6'000'001};
-        p.approachLegLines[0][0] = "FAF";
-        p.transitionNames[0] = "ILS15L FIVE";
+        p.approaches[0].name = "ILS15L 15L";
+        p.approaches[1].name = "";  // an approach line without runway
+        p.approaches[2].name = "end";
+        p.approaches[0].points[0] = GeoPoint{5'000'000, 6'000'000};
+        p.approaches[0].points[1] = GeoPoint{5'000'001, 6'000'001};
+        p.approaches[0].legs[0] = "FAF";
+        p.transitions[0].name = "ILS15L FIVE";
         for (std::size_t j = 0; j < 5; ++j)
-            p.transitionPoints[0][j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
-        p.transitionNames[1] = "ILS15L FULL";
+            p.transitions[0].points[j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[1].name = "ILS15L FULL";
         for (std::size_t j = 0; j < kProcedurePoints; ++j)
-            p.transitionPoints[1][j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
-        p.transitionNames[2] = "end";
-        p.starNames[0] = "TWICE AAA 15L 15R 15L";
-        p.starNames[1] = "OTHER FIVE 33";
-        p.starNames[2] = "end";
+            p.transitions[1].points[j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[2].name = "end";
+        p.stars[0].name = "TWICE AAA 15L 15R 15L";
+        p.stars[1].name = "OTHER FIVE 33";
+        p.stars[2].name = "end";
         page.approachList.Add("ILS15L");
         page.approachList.Add("");
     }

@@ -204,18 +204,18 @@ protected:
         ProcedureStore& p = *page.procedures;
         p.runwayNames[0] = "15";
         p.runwayNames[1] = "end";
-        p.sidNames[0] = "S1";
+        p.sids[0].name = "S1";
         for (std::size_t j = 0; j < 4; ++j) {
-            p.sidPoints[0][j] = GeoPoint{1'000'000 + static_cast<int32_t>(j), 2'000'000};
-            p.sidLegLines[0][j] = "SID" + std::to_string(j);
+            p.sids[0].points[j] = GeoPoint{1'000'000 + static_cast<int32_t>(j), 2'000'000};
+            p.sids[0].legs[j] = "SID" + std::to_string(j);
         }
-        p.transitionNames[0] = "S1 T1";
-        p.transitionNames[1] = "S1 LONG";
+        p.transitions[0].name = "S1 T1";
+        p.transitions[1].name = "S1 LONG";
         for (std::size_t j = 0; j < kProcedurePoints; ++j) {
-            p.transitionPoints[1][j] = GeoPoint{3'000'000 + static_cast<int32_t>(j), 4'000'000};
-            p.transitionLegLines[1][j] = "P" + std::to_string(j);
+            p.transitions[1].points[j] = GeoPoint{3'000'000 + static_cast<int32_t>(j), 4'000'000};
+            p.transitions[1].legs[j] = "P" + std::to_string(j);
         }
-        p.transitionNames[2] = "end";
+        p.transitions[2].name = "end";
         page.runwayList.Add("15");
     }
 

@@ -16,6 +16,7 @@ namespace corvane {
 namespace {
 
 using testing::RunwayEndLabel;
+using testing::NamesOf;
 
 // Entries before the end marker; a table without one is shown with a
 // trailing "<no end>" after its last non-empty entry.
@@ -60,8 +61,8 @@ protected:
             if (store->runwayNames[b] != runway)
                 continue;
             for (std::size_t k = 0; k < ProcedureStore::kSidsPerRunway; ++k) {
-                if (!store->sidNames[b * ProcedureStore::kSidsPerRunway + k].empty())
-                    sids.push_back(store->sidNames[b * ProcedureStore::kSidsPerRunway + k]);
+                if (!store->sids[b * ProcedureStore::kSidsPerRunway + k].name.empty())
+                    sids.push_back(store->sids[b * ProcedureStore::kSidsPerRunway + k].name);
             }
         }
         return sids;
@@ -81,8 +82,8 @@ protected:
     std::vector<std::string> SidLegs(std::size_t index) const
     {
         std::vector<std::string> legs;
-        for (std::size_t j = 0; j < kProcedurePoints && store->sidPoints[index][j].x != 0; ++j)
-            legs.push_back(store->sidLegLines[index][j]);
+        for (std::size_t j = 0; j < kProcedurePoints && store->sids[index].points[j].x != 0; ++j)
+            legs.push_back(store->sids[index].legs[j]);
         return legs;
     }
 
@@ -116,7 +117,7 @@ TEST_P(HeadReads, TitleComesFromTheSecondRead)
 {
     Load(GetParam().head + kFixes);
     EXPECT_EQ(store->airportTitle, GetParam().title);
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"AAA", "BBB", "DEF", "GHI"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"AAA", "BBB", "DEF", "GHI"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,11 +142,11 @@ TEST_F(ProcedureFile, LatLonFixesInAllQuadrants)
          "FIX XY LATLON X 10 30.0 Y 20 15.0\n"
          "FIX NW LATLON N 51 28.6 W 0 27.7\n"
          "ENDFIXES\n");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"ABCDE", "NE", "XY", "NW"}));
-    EXPECT_EQ(store->fixPositions[0], (GeoPoint{-70'500'000, -33'940'000}));
-    EXPECT_EQ(store->fixPositions[1], (GeoPoint{126'788'166, 37'552'500}));
-    EXPECT_EQ(store->fixPositions[2], (GeoPoint{20'250'000, 10'500'000}));  // only S and W turn the sign
-    EXPECT_EQ(store->fixPositions[3], (GeoPoint{-461'666, 51'476'666}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"ABCDE", "NE", "XY", "NW"}));
+    EXPECT_EQ(store->fixes[0].position, (GeoPoint{-70'500'000, -33'940'000}));
+    EXPECT_EQ(store->fixes[1].position, (GeoPoint{126'788'166, 37'552'500}));
+    EXPECT_EQ(store->fixes[2].position, (GeoPoint{20'250'000, 10'500'000}));  // only S and W turn the sign
+    EXPECT_EQ(store->fixes[3].position, (GeoPoint{-461'666, 51'476'666}));
     EXPECT_EQ(store->FindProcedureFix("NE"), (GeoPoint{126'788'166, 37'552'500}));
     EXPECT_FALSE(store->FindProcedureFix("NOPE").has_value());
 }
@@ -162,7 +163,7 @@ TEST_F(ProcedureFile, ColocatedFixesFollowTheLatLonFixesInLineOrder)
          "FIX LATER COLOCATED CC 270 3\n"
          "FIX ZZZ LATLON N 3 0.0 E 3 0.0\n"
          "ENDFIXES\n");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"REF", "ZZZ", "C45", "C90", "CC", "LATER"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"REF", "ZZZ", "C45", "C90", "CC", "LATER"}));
     EXPECT_EQ(store->FindProcedureFix("C45"), (GeoPoint{1'120'476, 2'120'476}));
     EXPECT_EQ(store->FindProcedureFix("C90"), (GeoPoint{1'170'379, 2'000'000}));
     EXPECT_EQ(store->FindProcedureFix("CC"), (GeoPoint{1'170'378, 2'017'037}));
@@ -193,7 +194,7 @@ TEST_F(ProcedureFile, FixAndRunwayLinesThatDoNotScanAreIgnored)
          "RUNWAYXXXX 15R\n"
          "RNW 33R\n"
          "ENDRNWS\n");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"AAA", "GHI"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"AAA", "GHI"}));
     EXPECT_EQ(Listed(store->runwayNames), (std::vector<std::string>{"15L", "33R"}));
 }
 
@@ -206,7 +207,7 @@ TEST_F(ProcedureFile, ClosingLineWithTrailingSpaceDoesNotCloseTheSection)
          "FIX BBB LATLON N 2 6.0 E 1 30.0\n"
          "ENDFIXES\n" +
          kRunways);
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"AAA", "BBB"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"AAA", "BBB"}));
     EXPECT_EQ(Listed(store->runwayNames), (std::vector<std::string>{"15L", "33R", "15R", "33L", "33", "15"}));
 }
 
@@ -216,7 +217,7 @@ TEST_F(ProcedureFile, FileWithoutTitleLineLosesItsFixSection)
     // The head reads took "FIXES\n" and the first fix line; the rest of the
     // fix section arrived outside any section.
     EXPECT_EQ(store->airportTitle, "FIX AAA LATLON N 2 0.0 E 1 0.0");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"<no end>"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"<no end>"}));
     EXPECT_FALSE(store->FindProcedureFix("BBB").has_value());
     EXPECT_EQ(Listed(store->runwayNames), (std::vector<std::string>{"15L", "33R", "15R", "33L", "33", "15"}));
 }
@@ -231,9 +232,9 @@ TEST_F(ProcedureFile, SidLineNamingSeveralRunwaysGivesEachTheSamePoints)
     EXPECT_TRUE(SidsOf("33R").empty());
     const std::size_t left = SidIndex("15L", 0);
     const std::size_t right = SidIndex("15R", 0);
-    EXPECT_EQ(store->sidPoints[left], store->sidPoints[right]);
+    EXPECT_EQ(store->sids[left].points, store->sids[right].points);
     EXPECT_EQ(SidLegs(left), (std::vector<std::string>{"RNW", "15R", "DEF"}));
-    EXPECT_EQ(store->sidPoints[left][0], (GeoPoint{1'100'000, 2'000'000}));
+    EXPECT_EQ(store->sids[left].points[0], (GeoPoint{1'100'000, 2'000'000}));
 }
 
 TEST_F(ProcedureFile, SidLineForAbsentRunwayRegistersNothing)
@@ -259,7 +260,7 @@ TEST_F(ProcedureFile, CommonLegsFollowEachRunwaysOwnLegs)
     EXPECT_EQ(SidLegs(SidIndex("33", 0)), (std::vector<std::string>{"RNW", "33", "(2000)", "DEF", "GHI"}));
     EXPECT_EQ(SidLegs(SidIndex("15", 0)), (std::vector<std::string>{"RNW", "15", "AAA", "DEF", "GHI"}));
     EXPECT_EQ(SidLegs(SidIndex("33R", 0)), (std::vector<std::string>{"RNW", "33R", "AAA"}));
-    EXPECT_EQ(store->sidPoints[SidIndex("33", 0)][3], store->FindProcedureFix("DEF"));
+    EXPECT_EQ(store->sids[SidIndex("33", 0)].points[3], store->FindProcedureFix("DEF"));
 }
 
 TEST_F(ProcedureFile, SecondSidLineNamingFewerRunwaysLeavesTheFirstAlone)
@@ -297,11 +298,11 @@ TEST_F(ProcedureFile, TransitionsAreNamedAfterTheirProcedure)
          "SIDS\nSID S1 RNW 15L FIX DEF\nTRANSITION T1 FIX DEF FIX GHI\nENDSIDS\n"
          "STARS\nSTAR XYZ1A FIX AAA FIX BBB\nTRANSITION T2 FIX GHI FIX AAA\nRNW 15L\nENDSTARS\n"
          "APPROACHES\nAPPROACH ILS15L FIX BBB RNW 15L\nTRANSITION T1 FIX DEF FIX BBB\nENDAPPROACHES\n");
-    EXPECT_EQ(Listed(store->transitionNames), (std::vector<std::string>{"S1 T1", "XYZ1A T2", "ILS15L T1"}));
-    EXPECT_EQ(store->transitionPoints[0][0], store->FindProcedureFix("DEF"));
-    EXPECT_EQ(store->transitionPoints[0][1], store->FindProcedureFix("GHI"));
-    EXPECT_EQ(store->transitionPoints[0][2].x, 0);
-    EXPECT_EQ(store->transitionLegLines[2][1], "BBB");
+    EXPECT_EQ(Listed(NamesOf(store->transitions)), (std::vector<std::string>{"S1 T1", "XYZ1A T2", "ILS15L T1"}));
+    EXPECT_EQ(store->transitions[0].points[0], store->FindProcedureFix("DEF"));
+    EXPECT_EQ(store->transitions[0].points[1], store->FindProcedureFix("GHI"));
+    EXPECT_EQ(store->transitions[0].points[2].x, 0);
+    EXPECT_EQ(store->transitions[2].legs[1], "BBB");
 }
 
 TEST_F(ProcedureFile, StarNameCarriesLastFixAndRunways)
@@ -315,9 +316,9 @@ TEST_F(ProcedureFile, StarNameCarriesLastFixAndRunways)
          "STAR NOFIX3 TRK 090 UNTIL 5000\n"
          "RNW 15\n"
          "ENDSTARS\n");
-    EXPECT_EQ(Listed(store->starNames), (std::vector<std::string>{"XYZ1A BBB 15L 15R", "OVR2B GHI 33", "NOFIX3  15"}));
-    EXPECT_EQ(store->starLegLines[0][1], "BBB");
-    EXPECT_EQ(store->starPoints[0][2].x, 0);
+    EXPECT_EQ(Listed(NamesOf(store->stars)), (std::vector<std::string>{"XYZ1A BBB 15L 15R", "OVR2B GHI 33", "NOFIX3  15"}));
+    EXPECT_EQ(store->stars[0].legs[1], "BBB");
+    EXPECT_EQ(store->stars[0].points[2].x, 0);
 }
 
 TEST_F(ProcedureFile, StarWithoutRunwayLineIsReplacedByTheNext)
@@ -329,9 +330,9 @@ TEST_F(ProcedureFile, StarWithoutRunwayLineIsReplacedByTheNext)
          "RNW 15L\n"
          "STAR LOST1C FIX AAA\n"
          "ENDSTARS\n");
-    EXPECT_EQ(Listed(store->starNames), (std::vector<std::string>{"SHORT1B GHI 15L"}));
+    EXPECT_EQ(Listed(NamesOf(store->stars)), (std::vector<std::string>{"SHORT1B GHI 15L"}));
     // None of the replaced STAR's points stay behind the new one's.
-    EXPECT_EQ(testing::PointsOf(store->starPoints[0]), (std::vector<GeoPoint>{*store->FindProcedureFix("GHI")}));
+    EXPECT_EQ(testing::PointsOf(store->stars[0].points), (std::vector<GeoPoint>{*store->FindProcedureFix("GHI")}));
 }
 
 TEST_F(ProcedureFile, ApproachNamesCarryTheirRunway)
@@ -342,24 +343,24 @@ TEST_F(ProcedureFile, ApproachNamesCarryTheirRunway)
          "APPROACH CIRCLE FIX DEF\n"
          "APPROACH ILS15L FIX GHI RNW 15L\n"
          "ENDAPPROACHES\n");
-    EXPECT_EQ(Listed(store->approachNames), (std::vector<std::string>{"VOR33 33", "", "ILS15L 15L"}));
-    EXPECT_EQ(Listed(store->transitionNames), (std::vector<std::string>{}));
-    EXPECT_EQ(store->approachLegLines[0][0], "AAA");
-    EXPECT_EQ(store->approachLegLines[0][1], "RNW");
-    EXPECT_EQ(store->approachLegLines[0][2], "33");
-    EXPECT_EQ(store->approachPoints[0][1], (GeoPoint{1'200'000, 2'000'000}));
-    EXPECT_EQ(store->approachPoints[0][2], (GeoPoint{1'210'000, 2'010'000}));
-    EXPECT_EQ(store->approachLegLines[0][3], "BBB");
-    EXPECT_EQ(store->approachLegLines[1][0], "DEF");
+    EXPECT_EQ(Listed(NamesOf(store->approaches)), (std::vector<std::string>{"VOR33 33", "", "ILS15L 15L"}));
+    EXPECT_EQ(Listed(NamesOf(store->transitions)), (std::vector<std::string>{}));
+    EXPECT_EQ(store->approaches[0].legs[0], "AAA");
+    EXPECT_EQ(store->approaches[0].legs[1], "RNW");
+    EXPECT_EQ(store->approaches[0].legs[2], "33");
+    EXPECT_EQ(store->approaches[0].points[1], (GeoPoint{1'200'000, 2'000'000}));
+    EXPECT_EQ(store->approaches[0].points[2], (GeoPoint{1'210'000, 2'010'000}));
+    EXPECT_EQ(store->approaches[0].legs[3], "BBB");
+    EXPECT_EQ(store->approaches[1].legs[0], "DEF");
 }
 
 TEST_F(ProcedureFile, FileWithoutApproachSectionLeavesTransitionsUnmarked)
 {
     Load(kHead + kFixes + kRunways + "SIDS\nSID S1 RNW 15L FIX DEF\nTRANSITION T1 FIX DEF FIX GHI\nENDSIDS\n");
-    EXPECT_EQ(store->transitionNames[0], "S1 T1");
-    EXPECT_EQ(store->transitionNames[1], "");
-    EXPECT_EQ(Listed(store->transitionNames), (std::vector<std::string>{"S1 T1", "<no end>"}));
-    EXPECT_EQ(Listed(store->approachNames), (std::vector<std::string>{"<no end>"}));
+    EXPECT_EQ(store->transitions[0].name, "S1 T1");
+    EXPECT_EQ(store->transitions[1].name, "");
+    EXPECT_EQ(Listed(NamesOf(store->transitions)), (std::vector<std::string>{"S1 T1", "<no end>"}));
+    EXPECT_EQ(Listed(NamesOf(store->approaches)), (std::vector<std::string>{"<no end>"}));
 }
 
 // --- Missing file, line ends, long lines ----------------------------------
@@ -378,15 +379,15 @@ TEST_F(ProcedureFile, MissingFileShowsItsNameAndEmptiesTheLists)
     EXPECT_EQ(services.messages[0], "RKXX.txt \xC6\xC4\xC0\xCF\xC0\xCC \xC1\xB8\xC0\xE7\xC7\xCF\xC1\xF6 "
                                     "\xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9!!");
     EXPECT_EQ(store->runwayNames[0], "end");
-    EXPECT_EQ(store->fixNames[0], "end");
-    EXPECT_EQ(store->transitionNames[0], "end");
-    EXPECT_EQ(store->starNames[0], "end");
-    EXPECT_EQ(store->approachNames[0], "end");
+    EXPECT_EQ(store->fixes[0].name, "end");
+    EXPECT_EQ(store->transitions[0].name, "end");
+    EXPECT_EQ(store->stars[0].name, "end");
+    EXPECT_EQ(store->approaches[0].name, "end");
     EXPECT_EQ(store->airportTitle, "");
-    EXPECT_EQ(store->sidPoints[0][0].x, 0);
-    EXPECT_EQ(store->approachPoints[0][0].x, 0);
-    EXPECT_EQ(store->fixPositions[0].x, 0);
-    EXPECT_EQ(store->sidNames[0], "S1");  // unreachable without runways
+    EXPECT_EQ(store->sids[0].points[0].x, 0);
+    EXPECT_EQ(store->approaches[0].points[0].x, 0);
+    EXPECT_EQ(store->fixes[0].position.x, 0);
+    EXPECT_EQ(store->sids[0].name, "S1");  // unreachable without runways
     EXPECT_FALSE(store->FindProcedureFix("DEF").has_value());
 }
 
@@ -396,7 +397,7 @@ TEST_F(ProcedureFile, LineOverFiveHundredNinetyNineCharactersGoesOnAsANewLine)
     // handled as a line of its own, here the closing line of the section.
     Load(kHead + "FIXES\nFIX AAA LATLON N 2 0.0 E 1 0.0" + std::string(599 - 30, ' ') +
          "ENDFIXES\nRNWS\nRNW 15L\nENDRNWS\n");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"AAA"}));
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"AAA"}));
     EXPECT_EQ(Listed(store->runwayNames), (std::vector<std::string>{"15L"}));
 }
 
@@ -432,22 +433,22 @@ TEST_F(ProcedureFile, TablesStopAtTheirCapacities)
     file += "ENDAPPROACHES\n";
     Load(file);
 
-    EXPECT_EQ(Listed(store->fixNames).size(), ProcedureStore::kFixCapacity - 1);
-    EXPECT_EQ(store->fixNames[479], "F479");
-    EXPECT_EQ(store->fixNames[498], "C18");
+    EXPECT_EQ(Listed(NamesOf(store->fixes)).size(), ProcedureStore::kFixCapacity - 1);
+    EXPECT_EQ(store->fixes[479].name, "F479");
+    EXPECT_EQ(store->fixes[498].name, "C18");
     EXPECT_EQ(Listed(store->runwayNames).size(), ProcedureStore::kRunwayCapacity - 1);
     EXPECT_EQ(store->runwayNames[18], "19");
     EXPECT_EQ(SidsOf("01").size(), ProcedureStore::kSidsPerRunway);
     EXPECT_EQ(SidsOf("01").back(), "S49");
     EXPECT_EQ(SidsOf("02"), std::vector<std::string>(ProcedureStore::kRunwayCapacity, "MANY"));
     EXPECT_EQ(SidsOf("03"), std::vector<std::string>{});
-    EXPECT_EQ(Listed(store->transitionNames).size(), ProcedureStore::kTransitionCapacity - 1);
-    EXPECT_EQ(store->transitionNames[298], "MANY T298");
-    EXPECT_EQ(Listed(store->starNames).size(), ProcedureStore::kStarCapacity - 1);
-    EXPECT_EQ(store->starNames[148], "R148 F4 03");
-    EXPECT_EQ(Listed(store->approachNames).size(), ProcedureStore::kApproachCapacity - 1);
-    EXPECT_EQ(store->approachNames[48], "A48 04");
-    EXPECT_EQ(store->approachPoints[48][0], store->FindProcedureFix("F5"));
+    EXPECT_EQ(Listed(NamesOf(store->transitions)).size(), ProcedureStore::kTransitionCapacity - 1);
+    EXPECT_EQ(store->transitions[298].name, "MANY T298");
+    EXPECT_EQ(Listed(NamesOf(store->stars)).size(), ProcedureStore::kStarCapacity - 1);
+    EXPECT_EQ(store->stars[148].name, "R148 F4 03");
+    EXPECT_EQ(Listed(NamesOf(store->approaches)).size(), ProcedureStore::kApproachCapacity - 1);
+    EXPECT_EQ(store->approaches[48].name, "A48 04");
+    EXPECT_EQ(store->approaches[48].points[0], store->FindProcedureFix("F5"));
 }
 
 TEST_F(ProcedureFile, ColocatedLinesBeyondTheHundredFiftiethAreIgnored)
@@ -456,7 +457,7 @@ TEST_F(ProcedureFile, ColocatedLinesBeyondTheHundredFiftiethAreIgnored)
     for (std::size_t i = 0; i < 160; ++i)
         file += "FIX " + Name("C", i) + " COLOCATED REF 90 " + std::to_string(i + 1) + "\n";
     Load(file + "ENDFIXES\n");
-    const std::vector<std::string> names = Listed(store->fixNames);
+    const std::vector<std::string> names = Listed(NamesOf(store->fixes));
     ASSERT_EQ(names.size(), 1 + ProcedureStore::kPendingColocatedCapacity);
     EXPECT_EQ(names.back(), "C149");
     EXPECT_FALSE(store->FindProcedureFix("C150").has_value());

@@ -24,6 +24,7 @@ namespace {
 
 using testing::PointsOf;
 using testing::RunwayEndLabel;
+using testing::NamesOf;
 
 const std::string kFixtureFolder = std::string(CORVANE_TEST_DATA_DIR) + "/procedures";
 
@@ -74,23 +75,23 @@ std::vector<std::string> Reachable(const ProcedureStore& s)
         for (std::size_t j = 0; j < kProcedurePoints && points[j].x != 0; ++j)
             dump.push_back(std::to_string(points[j].x) + "," + std::to_string(points[j].y) + " " + legs[j]);
     };
-    for (std::size_t i = 0; i < ProcedureStore::kFixCapacity && s.fixNames[i] != "end"; ++i)
-        dump.push_back("fix " + s.fixNames[i] + " " + std::to_string(s.fixPositions[i].x) + "," +
-                       std::to_string(s.fixPositions[i].y));
+    for (std::size_t i = 0; i < ProcedureStore::kFixCapacity && s.fixes[i].name != "end"; ++i)
+        dump.push_back("fix " + s.fixes[i].name + " " + std::to_string(s.fixes[i].position.x) + "," +
+                       std::to_string(s.fixes[i].position.y));
     for (std::size_t b = 0; b < ProcedureStore::kRunwayCapacity && s.runwayNames[b] != "end"; ++b) {
         dump.push_back("runway " + s.runwayNames[b]);
         for (std::size_t k = 0; k < ProcedureStore::kSidsPerRunway; ++k) {
             const std::size_t i = b * ProcedureStore::kSidsPerRunway + k;
-            if (!s.sidNames[i].empty())
-                procedure("sid " + s.sidNames[i], s.sidPoints[i], s.sidLegLines[i]);
+            if (!s.sids[i].name.empty())
+                procedure("sid " + s.sids[i].name, s.sids[i].points, s.sids[i].legs);
         }
     }
-    for (std::size_t i = 0; i < ProcedureStore::kTransitionCapacity && s.transitionNames[i] != "end"; ++i)
-        procedure("transition " + s.transitionNames[i], s.transitionPoints[i], s.transitionLegLines[i]);
-    for (std::size_t i = 0; i < ProcedureStore::kStarCapacity && s.starNames[i] != "end"; ++i)
-        procedure("star " + s.starNames[i], s.starPoints[i], s.starLegLines[i]);
-    for (std::size_t i = 0; i < ProcedureStore::kApproachCapacity && s.approachNames[i] != "end"; ++i)
-        procedure("approach " + s.approachNames[i], s.approachPoints[i], s.approachLegLines[i]);
+    for (std::size_t i = 0; i < ProcedureStore::kTransitionCapacity && s.transitions[i].name != "end"; ++i)
+        procedure("transition " + s.transitions[i].name, s.transitions[i].points, s.transitions[i].legs);
+    for (std::size_t i = 0; i < ProcedureStore::kStarCapacity && s.stars[i].name != "end"; ++i)
+        procedure("star " + s.stars[i].name, s.stars[i].points, s.stars[i].legs);
+    for (std::size_t i = 0; i < ProcedureStore::kApproachCapacity && s.approaches[i].name != "end"; ++i)
+        procedure("approach " + s.approaches[i].name, s.approaches[i].points, s.approaches[i].legs);
     return dump;
 }
 
@@ -126,7 +127,7 @@ TEST_F(LargeAirportFile, Lists)
 {
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(store->airportTitle, "CORVANE INTERNATIONAL");
-    EXPECT_EQ(Listed(store->fixNames), (std::vector<std::string>{"AKDAN", "BOSEN", "CILMA", "DOGUN", "EMGOR",
+    EXPECT_EQ(Listed(NamesOf(store->fixes)), (std::vector<std::string>{"AKDAN", "BOSEN", "CILMA", "DOGUN", "EMGOR",
                                                                  "FOXUL", "GIRUN", "HANUL", "FF15L", "FF33R",
                                                                  "IKOSA", "JUKRA", "MISAP"}));
     EXPECT_EQ(Listed(store->runwayNames), (std::vector<std::string>{"15L", "33R", "15R", "33L", "16", "34"}));
@@ -134,15 +135,15 @@ TEST_F(LargeAirportFile, Lists)
         {"15L", "AKDAN1A"}, {"33R", "AKDAN1B"}, {"15R", "AKDAN1A"},
         {"33L", "AKDAN1B"}, {"16", "BOSEN2C"},  {"34", "CILMA3D"}};
     for (const auto& [runway, sid] : sidOfRunway) {
-        EXPECT_EQ(store->sidNames[Sid(runway)], sid) << runway;
-        EXPECT_EQ(store->sidNames[Sid(runway, 1)], "") << runway;
+        EXPECT_EQ(store->sids[Sid(runway)].name, sid) << runway;
+        EXPECT_EQ(store->sids[Sid(runway, 1)].name, "") << runway;
     }
-    EXPECT_EQ(Listed(store->transitionNames),
+    EXPECT_EQ(Listed(NamesOf(store->transitions)),
               (std::vector<std::string>{"AKDAN1A EMGOR", "AKDAN1B EMGOR", "BOSEN2C FOXUL", "CILMA1K EMGOR",
                                         "GIRUN1P EMGOR", "ILS15L EMGOR", "ILS15L DOGUN", "VOR33R DOGUN"}));
-    EXPECT_EQ(Listed(store->starNames), (std::vector<std::string>{"CILMA1K DOGUN 15L 15R 16", "GIRUN1P DOGUN 33R 33L",
+    EXPECT_EQ(Listed(NamesOf(store->stars)), (std::vector<std::string>{"CILMA1K DOGUN 15L 15R 16", "GIRUN1P DOGUN 33R 33L",
                                                                   "HANUL1Q HANUL 15L"}));
-    EXPECT_EQ(Listed(store->approachNames), (std::vector<std::string>{"ILS15L 15L", "VOR33R 33R", "RNAV16 16"}));
+    EXPECT_EQ(Listed(NamesOf(store->approaches)), (std::vector<std::string>{"ILS15L 15L", "VOR33R 33R", "RNAV16 16"}));
 }
 
 TEST_F(LargeAirportFile, FixPositions)
@@ -160,68 +161,68 @@ TEST_F(LargeAirportFile, SidsWithComputedLegs)
     for (const char* runway : {"15L", "15R"}) {
         SCOPED_TRACE(runway);
         const std::size_t i = Sid(runway);
-        EXPECT_EQ(PointsOf(store->sidPoints[i]),
+        EXPECT_EQ(PointsOf(store->sids[i].points),
                   (std::vector<GeoPoint>{k15R, k33L, {126'458'336, 37'432'495}, {126'452'536, 37'416'559},
                                          Fix("HANUL"), Fix("AKDAN")}));
-        EXPECT_EQ(LegsOf(store->sidPoints[i], store->sidLegLines[i]),
+        EXPECT_EQ(LegsOf(store->sids[i].points, store->sids[i].legs),
                   (std::vector<std::string>{"RNW", "15R", "(1000)", "(HANUL-10)", "HANUL 4000 A -1000000 -1000000",
                                             "AKDAN"}));
     }
     const std::size_t right = Sid("33R");
-    EXPECT_EQ(PointsOf(store->sidPoints[right]),
+    EXPECT_EQ(PointsOf(store->sids[right].points),
               (std::vector<GeoPoint>{k33R, k15L, {126'427'495, 37'498'757}, {126'416'665, 37'492'504}, Fix("HANUL"),
                                      Fix("AKDAN")}));
-    EXPECT_EQ(LegsOf(store->sidPoints[right], store->sidLegLines[right]),
+    EXPECT_EQ(LegsOf(store->sids[right].points, store->sids[right].legs),
               (std::vector<std::string>{"RNW", "33R", "(1500)", "(INTC)", "HANUL 5000 A -1000000 -1000000", "AKDAN"}));
     const std::size_t left = Sid("33L");
-    EXPECT_EQ(PointsOf(store->sidPoints[left]),
+    EXPECT_EQ(PointsOf(store->sids[left].points),
               (std::vector<GeoPoint>{k33L, k15R, {126'413'326, 37'500'009}, Fix("HANUL"), Fix("AKDAN")}));
-    EXPECT_EQ(LegsOf(store->sidPoints[Sid("16")], store->sidLegLines[Sid("16")]),
+    EXPECT_EQ(LegsOf(store->sids[Sid("16")].points, store->sids[Sid("16")].legs),
               (std::vector<std::string>{"RNW", "16", "BOSEN 8000 W 6000 -1000000"}));
     const std::size_t single = Sid("34");
-    EXPECT_EQ(PointsOf(store->sidPoints[single]),
+    EXPECT_EQ(PointsOf(store->sids[single].points),
               (std::vector<GeoPoint>{k34, k16, {126'467'035, 37'487'789}, Fix("CILMA")}));
-    EXPECT_EQ(LegsOf(store->sidPoints[single], store->sidLegLines[single]),
+    EXPECT_EQ(LegsOf(store->sids[single].points, store->sids[single].legs),
               (std::vector<std::string>{"RNW", "34", "(1200)", "CILMA 7000 - -1000000 -1000000"}));
 }
 
 TEST_F(LargeAirportFile, StarsWithHoldAndOverfly)
 {
-    EXPECT_EQ(LegsOf(store->starPoints[0], store->starLegLines[0]),
+    EXPECT_EQ(LegsOf(store->stars[0].points, store->stars[0].legs),
               (std::vector<std::string>{"FOXUL", "CILMA 11000 A -1000000 -1000000", "DOGUN 7000 - -1000000 220"}));
-    EXPECT_EQ(PointsOf(store->starPoints[1]), (std::vector<GeoPoint>{Fix("AKDAN"), Fix("GIRUN"), Fix("DOGUN")}));
-    EXPECT_EQ(LegsOf(store->starPoints[1], store->starLegLines[1]),
+    EXPECT_EQ(PointsOf(store->stars[1].points), (std::vector<GeoPoint>{Fix("AKDAN"), Fix("GIRUN"), Fix("DOGUN")}));
+    EXPECT_EQ(LegsOf(store->stars[1].points, store->stars[1].legs),
               (std::vector<std::string>{"AKDAN", "GIRUN", "DOGUN"}));
-    EXPECT_EQ(PointsOf(store->starPoints[2]), (std::vector<GeoPoint>{Fix("MISAP"), Fix("HANUL"), Fix("HANUL")}));
-    EXPECT_EQ(LegsOf(store->starPoints[2], store->starLegLines[2]),
+    EXPECT_EQ(PointsOf(store->stars[2].points), (std::vector<GeoPoint>{Fix("MISAP"), Fix("HANUL"), Fix("HANUL")}));
+    EXPECT_EQ(LegsOf(store->stars[2].points, store->stars[2].legs),
               (std::vector<std::string>{"MISAP", "HANUL",
                                         "HANUL 6000 - -1000000 210 330 L 1.5 -1e+006 230 -1000000 -1000000"}));
 }
 
 TEST_F(LargeAirportFile, ApproachesWithMissedApproachAndHolds)
 {
-    EXPECT_EQ(PointsOf(store->approachPoints[0]),
+    EXPECT_EQ(PointsOf(store->approaches[0].points),
               (std::vector<GeoPoint>{Fix("FF15L"), k15L, k33R, Fix("MISAP"), Fix("MISAP")}));
-    EXPECT_EQ(LegsOf(store->approachPoints[0], store->approachLegLines[0]),
+    EXPECT_EQ(LegsOf(store->approaches[0].points, store->approaches[0].legs),
               (std::vector<std::string>{"FF15L 2000 - -1000000 -1000000", "RNW", "15L", "MISAP 5000 - -1000000 -1000000",
                                         "MISAP 5000 - -1000000 -1000000 330 R 1 -1e+006 230 -1000000 -1000000"}));
-    EXPECT_EQ(PointsOf(store->approachPoints[1]),
+    EXPECT_EQ(PointsOf(store->approaches[1].points),
               (std::vector<GeoPoint>{Fix("GIRUN"), Fix("FF33R"), k33R, k15L, {126'427'495, 37'498'757}, Fix("BOSEN")}));
-    EXPECT_EQ(LegsOf(store->approachPoints[1], store->approachLegLines[1]),
+    EXPECT_EQ(LegsOf(store->approaches[1].points, store->approaches[1].legs),
               (std::vector<std::string>{"GIRUN 4000 - -1000000 -1000000", "FF33R 2500 A -1000000 -1000000", "RNW", "33R",
                                         "(1500)", "BOSEN     150 L -1e+006 5 230 -1000000 -1000000"}));
-    EXPECT_EQ(PointsOf(store->approachPoints[2]), (std::vector<GeoPoint>{Fix("CILMA"), Fix("JUKRA"), k16, k34,
+    EXPECT_EQ(PointsOf(store->approaches[2].points), (std::vector<GeoPoint>{Fix("CILMA"), Fix("JUKRA"), k16, k34,
                                                                          {126'590'748, 37'121'985}, Fix("DOGUN")}));
-    EXPECT_EQ(LegsOf(store->approachPoints[2], store->approachLegLines[2]),
+    EXPECT_EQ(LegsOf(store->approaches[2].points, store->approaches[2].legs),
               (std::vector<std::string>{"CILMA", "JUKRA", "RNW", "16", "(DOGUN-5)", "DOGUN"}));
 }
 
 TEST_F(LargeAirportFile, Transitions)
 {
-    EXPECT_EQ(LegsOf(store->transitionPoints[0], store->transitionLegLines[0]),
+    EXPECT_EQ(LegsOf(store->transitions[0].points, store->transitions[0].legs),
               (std::vector<std::string>{"AKDAN", "EMGOR 9000 A -1000000 250"}));
-    EXPECT_EQ(PointsOf(store->transitionPoints[6]), (std::vector<GeoPoint>{Fix("DOGUN"), Fix("HANUL"), Fix("FF15L")}));
-    EXPECT_EQ(LegsOf(store->transitionPoints[7], store->transitionLegLines[7]),
+    EXPECT_EQ(PointsOf(store->transitions[6].points), (std::vector<GeoPoint>{Fix("DOGUN"), Fix("HANUL"), Fix("FF15L")}));
+    EXPECT_EQ(LegsOf(store->transitions[7].points, store->transitions[7].legs),
               (std::vector<std::string>{"DOGUN", "GIRUN"}));
 }
 
@@ -268,7 +269,7 @@ TEST_F(LargeAirportFile, ReloadingAfterAnotherAirportGivesTheSameStore)
               "TRANSITION T FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER FIX OTHER\nENDSIDS\n");
     nav->database.sidStarsPath = dir.str();
     store->LoadProcedureFile("RKYY", nav->database, nav->plan, services);
-    ASSERT_EQ(store->sidNames[0], "LONG9Z");
+    ASSERT_EQ(store->sids[0].name, "LONG9Z");
     nav->database.sidStarsPath = kFixtureFolder;
     store->LoadProcedureFile("RKZZ", nav->database, nav->plan, services);
     EXPECT_EQ(Reachable(*store), fresh);

@@ -24,6 +24,8 @@
 namespace corvane {
 namespace {
 
+using testing::NamesOf;
+
 const std::vector<std::string> kWords = {
     "FIX",      "RNW",        "HOLD",     "AT",       "OR",       "ABOVE",      "BELOW",       "TRK",
     "HDG",      "UNTIL",      "FROM",     "INTERCEPT", "OVERFLY", "SPEED",      "ALT",         "LEGTIME",
@@ -314,15 +316,16 @@ void ExpectWellFormed(const ProcedureStore::Points& points, const ProcedureStore
 void ExpectConsistent(const ProcedureStore& s)
 {
     ExpectEndWithin(s.runwayNames, ProcedureStore::kRunwayCapacity - 1, "runways");
-    ExpectEndWithin(s.fixNames, ProcedureStore::kFixCapacity - 1, "fixes");
-    ExpectEndWithin(s.transitionNames, ProcedureStore::kTransitionCapacity - 1, "transitions");
-    ExpectEndWithin(s.starNames, ProcedureStore::kStarCapacity - 1, "STARs");
-    ExpectEndWithin(s.approachNames, ProcedureStore::kApproachCapacity - 1, "approaches");
+    ExpectEndWithin(NamesOf(s.fixes), ProcedureStore::kFixCapacity - 1, "fixes");
+    ExpectEndWithin(NamesOf(s.transitions), ProcedureStore::kTransitionCapacity - 1, "transitions");
+    ExpectEndWithin(NamesOf(s.stars), ProcedureStore::kStarCapacity - 1, "STARs");
+    ExpectEndWithin(NamesOf(s.approaches), ProcedureStore::kApproachCapacity - 1, "approaches");
     EXPECT_LE(s.airportTitle.size(), 49u);
     EXPECT_EQ(s.airportTitle.find(')'), std::string::npos);
 
-    const auto fixEnd = std::find(s.fixNames.begin(), s.fixNames.end(), "end");
-    for (auto name = s.fixNames.begin(); fixEnd != s.fixNames.end() && name != fixEnd; ++name) {
+    const auto fixNames = NamesOf(s.fixes);
+    const auto fixEnd = std::find(fixNames.begin(), fixNames.end(), "end");
+    for (auto name = fixNames.begin(); fixEnd != fixNames.end() && name != fixEnd; ++name) {
         if (name->empty() || name->size() > 6)
             ADD_FAILURE() << "fix name \"" << *name << "\"";
     }
@@ -330,23 +333,23 @@ void ExpectConsistent(const ProcedureStore& s)
         bool free = false;
         for (std::size_t k = 0; k < ProcedureStore::kSidsPerRunway; ++k) {
             const std::size_t i = b * ProcedureStore::kSidsPerRunway + k;
-            if (s.sidNames[i].empty()) {
+            if (s.sids[i].name.empty()) {
                 free = true;
-                if (s.sidPoints[i][0] != GeoPoint{})
+                if (s.sids[i].points[0] != GeoPoint{})
                     ADD_FAILURE() << "free SID entry " << i << " has points";
             } else {
                 if (free)
                     ADD_FAILURE() << "SID entry " << i << " after a free one";
             }
-            ExpectWellFormed(s.sidPoints[i], s.sidLegLines[i], "SID");
+            ExpectWellFormed(s.sids[i].points, s.sids[i].legs, "SID");
         }
     }
     for (std::size_t i = 0; i < ProcedureStore::kTransitionCapacity; ++i)
-        ExpectWellFormed(s.transitionPoints[i], s.transitionLegLines[i], "transition");
+        ExpectWellFormed(s.transitions[i].points, s.transitions[i].legs, "transition");
     for (std::size_t i = 0; i < ProcedureStore::kStarCapacity; ++i)
-        ExpectWellFormed(s.starPoints[i], s.starLegLines[i], "STAR");
+        ExpectWellFormed(s.stars[i].points, s.stars[i].legs, "STAR");
     for (std::size_t i = 0; i < ProcedureStore::kApproachCapacity; ++i)
-        ExpectWellFormed(s.approachPoints[i], s.approachLegLines[i], "approach");
+        ExpectWellFormed(s.approaches[i].points, s.approaches[i].legs, "approach");
 }
 
 std::string Fixture()
@@ -369,15 +372,15 @@ struct Reached {
 
     void Count(const ProcedureStore& s)
     {
-        full[0] += Full(s.fixNames);
+        full[0] += Full(NamesOf(s.fixes));
         full[1] += Full(s.runwayNames);
-        full[2] += Full(s.transitionNames);
-        full[3] += Full(s.starNames);
-        full[4] += Full(s.approachNames);
+        full[2] += Full(NamesOf(s.transitions));
+        full[3] += Full(NamesOf(s.stars));
+        full[4] += Full(NamesOf(s.approaches));
         for (std::size_t b = 0; b < ProcedureStore::kRunwayCapacity; ++b)
-            full[5] += !s.sidNames[b * ProcedureStore::kSidsPerRunway + ProcedureStore::kSidsPerRunway - 1].empty();
+            full[5] += !s.sids[b * ProcedureStore::kSidsPerRunway + ProcedureStore::kSidsPerRunway - 1].name.empty();
         for (std::size_t i = 0; i < ProcedureStore::kSidCapacity; ++i) {
-            if (s.sidPoints[i][0].x != 0) {
+            if (s.sids[i].points[0].x != 0) {
                 ++sidPoints;
                 break;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -56,12 +58,22 @@ inline std::unique_ptr<ProcedureStore> StoreWithFixes(const std::vector<std::pai
     auto store = std::make_unique<ProcedureStore>();
     std::size_t i = 0;
     for (const auto& [name, position] : fixes) {
-        store->fixNames[i] = name;
-        store->fixPositions[i] = position;
+        store->fixes[i].name = name;
+        store->fixes[i].position = position;
         ++i;
     }
-    store->fixNames[i] = "end";
+    store->fixes[i].name = "end";
     return store;
+}
+
+// The names of a table of procedure records or fixes, as one array.
+template <typename Record, std::size_t N>
+std::array<std::string, N> NamesOf(const std::array<Record, N>& table)
+{
+    std::array<std::string, N> names;
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = table[i].name;
+    return names;
 }
 
 // The points of a translation up to the first one whose x is 0.

@@ -11,10 +11,13 @@
 
 #include "pages/RouteExpansion.h"
 #include "procedures/ProcedureStore.h"
+#include "tests/procedures/ProcedureTestSupport.h"
 #include "tests/world/SampleWorld.h"
 
 namespace corvane::world_test {
 namespace {
+
+using corvane::testing::NamesOf;
 
 std::size_t CountNames(const auto& names)
 {
@@ -56,10 +59,10 @@ TEST_P(SampleProcedures, LoadWithoutMessageAndEveryProcedureHasPointsNearItsAirp
 
     EXPECT_EQ(procedures->airportTitle.empty(), false);
     EXPECT_EQ(CountNames(procedures->runwayNames), expected.runways);
-    EXPECT_EQ(CountNames(procedures->fixNames), expected.fixes);
-    EXPECT_EQ(CountNames(procedures->starNames), expected.stars);
-    EXPECT_EQ(CountNames(procedures->approachNames), expected.approaches);
-    EXPECT_EQ(CountNames(procedures->transitionNames), expected.transitions);
+    EXPECT_EQ(CountNames(NamesOf(procedures->fixes)), expected.fixes);
+    EXPECT_EQ(CountNames(NamesOf(procedures->stars)), expected.stars);
+    EXPECT_EQ(CountNames(NamesOf(procedures->approaches)), expected.approaches);
+    EXPECT_EQ(CountNames(NamesOf(procedures->transitions)), expected.transitions);
 
     const GeoPoint airport = store->database.airportPositions[AirportIndex(expected.icao)];
     auto expectNear = [&](const ProcedureStore::Points& points, const std::string& name) {
@@ -71,30 +74,30 @@ TEST_P(SampleProcedures, LoadWithoutMessageAndEveryProcedureHasPointsNearItsAirp
     };
 
     std::size_t sidEntries = 0;
-    for (std::size_t i = 0; i < procedures->sidNames.size(); ++i) {
-        if (procedures->sidNames[i].empty())
+    for (std::size_t i = 0; i < procedures->sids.size(); ++i) {
+        if (procedures->sids[i].name.empty())
             continue;
         ++sidEntries;
-        expectNear(procedures->sidPoints[i], procedures->sidNames[i]);
+        expectNear(procedures->sids[i].points, procedures->sids[i].name);
         // Slots 0 and 1 are the runway's two ends; the writers rely on it.
-        EXPECT_EQ(procedures->sidLegLines[i][0], "RNW") << procedures->sidNames[i];
-        EXPECT_EQ(procedures->sidLegLines[i][1], procedures->runwayNames[i / 50]);
+        EXPECT_EQ(procedures->sids[i].legs[0], "RNW") << procedures->sids[i].name;
+        EXPECT_EQ(procedures->sids[i].legs[1], procedures->runwayNames[i / 50]);
     }
     EXPECT_EQ(sidEntries, expected.sidEntries);
 
     for (std::size_t i = 0; i < expected.transitions; ++i)
-        expectNear(procedures->transitionPoints[i], procedures->transitionNames[i]);
+        expectNear(procedures->transitions[i].points, procedures->transitions[i].name);
     for (std::size_t i = 0; i < expected.stars; ++i) {
-        const std::size_t n = expectNear(procedures->starPoints[i], procedures->starNames[i]);
+        const std::size_t n = expectNear(procedures->stars[i].points, procedures->stars[i].name);
         // The STAR's last point is the fix its entry names.
-        EXPECT_EQ(procedures->starLegLines[i][n - 1].substr(0, Word(procedures->starNames[i], 1).size()),
-                  Word(procedures->starNames[i], 1));
-        EXPECT_FALSE(Word(procedures->starNames[i], 2).empty()) << "STAR without runway";
+        EXPECT_EQ(procedures->stars[i].legs[n - 1].substr(0, Word(procedures->stars[i].name, 1).size()),
+                  Word(procedures->stars[i].name, 1));
+        EXPECT_FALSE(Word(procedures->stars[i].name, 2).empty()) << "STAR without runway";
     }
     for (std::size_t i = 0; i < expected.approaches; ++i) {
-        const std::string& name = procedures->approachNames[i];
-        const std::size_t n = expectNear(procedures->approachPoints[i], name);
-        const auto& legs = procedures->approachLegLines[i];
+        const std::string& name = procedures->approaches[i].name;
+        const std::size_t n = expectNear(procedures->approaches[i].points, name);
+        const auto& legs = procedures->approaches[i].legs;
         const auto runway = std::find(legs.begin(), legs.begin() + n, "RNW");
         ASSERT_NE(runway, legs.begin() + n) << name << " has no runway point";
         EXPECT_EQ(*(runway + 1), Word(name, 1)) << name;
@@ -104,12 +107,12 @@ TEST_P(SampleProcedures, LoadWithoutMessageAndEveryProcedureHasPointsNearItsAirp
         // Every approach transition is fed by a STAR that ends where it
         // begins and serves the approach's runway.
         for (std::size_t t = 0; t < expected.transitions; ++t) {
-            const std::string& transition = procedures->transitionNames[t];
+            const std::string& transition = procedures->transitions[t].name;
             if (Word(transition, 0) != Word(name, 0))
                 continue;
             bool fed = false;
             for (std::size_t s = 0; s < expected.stars; ++s) {
-                const std::string& star = procedures->starNames[s];
+                const std::string& star = procedures->stars[s].name;
                 bool serves = false;
                 for (std::size_t w = 2; !Word(star, w).empty(); ++w)
                     serves |= Word(star, w) == Word(name, 1);
@@ -153,16 +156,17 @@ TEST_P(SuggestedPlans, JoinSidRouteStarAndApproach)
 
     const std::size_t block = IndexOf(departure->runwayNames, plan.runway);
     ASSERT_LT(block, ProcedureStore::kRunwayCapacity);
-    const auto blockBegin = departure->sidNames.begin() + 50 * static_cast<std::ptrdiff_t>(block);
+    const auto sidNames = NamesOf(departure->sids);
+    const auto blockBegin = sidNames.begin() + 50 * static_cast<std::ptrdiff_t>(block);
     const std::size_t sid = static_cast<std::size_t>(std::find(blockBegin, blockBegin + 50, plan.sid) -
-                                                     departure->sidNames.begin());
+                                                     sidNames.begin());
     ASSERT_LT(sid, 50 * block + 50) << plan.sid << " is not listed for " << plan.runway;
-    EXPECT_EQ(departure->sidLegLines[sid][0], "RNW");
-    EXPECT_EQ(departure->sidLegLines[sid][1], plan.runway);
+    EXPECT_EQ(departure->sids[sid].legs[0], "RNW");
+    EXPECT_EQ(departure->sids[sid].legs[1], plan.runway);
     const std::size_t sidTransition =
-        IndexOf(departure->transitionNames, std::string(plan.sid) + " " + plan.sidTransition);
+        IndexOf(NamesOf(departure->transitions), std::string(plan.sid) + " " + plan.sidTransition);
     ASSERT_LT(sidTransition, ProcedureStore::kTransitionCapacity);
-    const auto& sidTransitionPoints = departure->transitionPoints[sidTransition];
+    const auto& sidTransitionPoints = departure->transitions[sidTransition].points;
 
     std::string route = plan.route;
     const RouteExpansionResult expansion = ExpandRoute(store->database, store->plan, route);
@@ -175,32 +179,34 @@ TEST_P(SuggestedPlans, JoinSidRouteStarAndApproach)
 
     const auto arrival = LoadProcedures(plan.arrival);
     const std::size_t starTransition =
-        IndexOf(arrival->transitionNames, std::string(plan.star) + " " + plan.starTransition);
+        IndexOf(NamesOf(arrival->transitions), std::string(plan.star) + " " + plan.starTransition);
     ASSERT_LT(starTransition, ProcedureStore::kTransitionCapacity);
-    EXPECT_EQ(arrival->transitionPoints[starTransition][0], store->plan.routePositions[expansion.pointCount - 1])
+    EXPECT_EQ(arrival->transitions[starTransition].points[0], store->plan.routePositions[expansion.pointCount - 1])
         << "the STAR transition starts where the route ends";
 
+    const auto approachNames = NamesOf(arrival->approaches);
     const std::size_t approach = static_cast<std::size_t>(
-        std::find_if(arrival->approachNames.begin(), arrival->approachNames.end(),
+        std::find_if(approachNames.begin(), approachNames.end(),
                      [&](const std::string& entry) { return Word(entry, 0) == plan.approach; }) -
-        arrival->approachNames.begin());
+        approachNames.begin());
     ASSERT_LT(approach, ProcedureStore::kApproachCapacity);
-    const std::string runway = Word(arrival->approachNames[approach], 1);
-    EXPECT_LT(IndexOf(arrival->transitionNames, std::string(plan.approach) + " " + plan.approachTransition),
+    const std::string runway = Word(arrival->approaches[approach].name, 1);
+    EXPECT_LT(IndexOf(NamesOf(arrival->transitions), std::string(plan.approach) + " " + plan.approachTransition),
               ProcedureStore::kTransitionCapacity);
 
     // The arrival page lists the STAR under the approach transition when the
     // STAR ends at the transition's fix and serves the approach's runway.
+    const auto starNames = NamesOf(arrival->stars);
     const std::size_t star = static_cast<std::size_t>(
-        std::find_if(arrival->starNames.begin(), arrival->starNames.end(),
+        std::find_if(starNames.begin(), starNames.end(),
                      [&](const std::string& entry) { return Word(entry, 0) == plan.star; }) -
-        arrival->starNames.begin());
+        starNames.begin());
     ASSERT_LT(star, ProcedureStore::kStarCapacity);
-    EXPECT_EQ(Word(arrival->starNames[star], 1), plan.approachTransition);
+    EXPECT_EQ(Word(arrival->stars[star].name, 1), plan.approachTransition);
     bool serves = false;
-    for (std::size_t w = 2; !Word(arrival->starNames[star], w).empty(); ++w)
-        serves |= Word(arrival->starNames[star], w) == runway;
-    EXPECT_TRUE(serves) << arrival->starNames[star] << " does not serve " << runway;
+    for (std::size_t w = 2; !Word(arrival->stars[star].name, w).empty(); ++w)
+        serves |= Word(arrival->stars[star].name, w) == runway;
+    EXPECT_TRUE(serves) << arrival->stars[star].name << " does not serve " << runway;
     EXPECT_TRUE(services->messages.empty());
 }
 

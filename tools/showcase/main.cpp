@@ -25,7 +25,7 @@
 #include "Framing.h"
 #include "ShowcasePlan.h"
 #include "app/CorvaneApp.h"
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 #include "app/MainFrame.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/Viewport.h"

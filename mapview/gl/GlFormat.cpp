@@ -1,4 +1,4 @@
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 
 #include <QSurfaceFormat>
 

@@ -1,4 +1,4 @@
-#include "resources/ShellIcons.h"
+#include "app/ShellIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -150,6 +150,29 @@ void DrawAbout(QPainter& p)
 
 }  // namespace
 
+namespace layerIcons {
+
+void FixNames(QPainter& p) { DrawFixNames(p); }
+void Airways(QPainter& p) { DrawAirways(p); }
+void IcaoCodes(QPainter& p) { DrawIcao(p); }
+void Grid(QPainter& p) { DrawGrid(p); }
+void Runways(QPainter& p) { DrawRunways(p); }
+void NdbFrequencies(QPainter& p) { DrawNdb(p); }
+void VorFrequencies(QPainter& p) { DrawVor(p); }
+
+}  // namespace layerIcons
+
+QIcon ButtonIcon(IconPainter paint)
+{
+    QPixmap image(kButtonImage, kButtonImage);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
+    return QIcon(image);
+}
+
 QIcon ToolbarIcon(int commandId)
 {
     QPixmap image(kButtonImage, kButtonImage);
@@ -162,27 +185,6 @@ QIcon ToolbarIcon(int commandId)
         break;
     case kCmdOpenSelectSheet:
         DrawSheet(p);
-        break;
-    case kCmdToggleFixNames:
-        DrawFixNames(p);
-        break;
-    case kCmdToggleAirways:
-        DrawAirways(p);
-        break;
-    case kCmdToggleIcaoCodes:
-        DrawIcao(p);
-        break;
-    case kCmdToggleGrid:
-        DrawGrid(p);
-        break;
-    case kCmdToggleRunways:
-        DrawRunways(p);
-        break;
-    case kCmdToggleNdbFrequencies:
-        DrawNdb(p);
-        break;
-    case kCmdToggleVorFrequencies:
-        DrawVor(p);
         break;
     case kCmdClearQueriedAirway:
         DrawClearQuery(p);
