@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +239,32 @@ TEST_F(PlanToolTest, MissingConfigurationEndsAsTheDesktopProgramDoes)
     EXPECT_NE(run.err.find("Corvane.ini" + std::string(ui::kIniMissingSuffix)), std::string::npos) << run.err;
 }
 
+// "--find-route" finds over the airways the route the test world's plan
+// types by hand, and saves the same bytes.
+TEST_P(PlanToolFormats, FindRouteSavesTheRouteTypedByHand)
+{
+    const FormatCase& c = GetParam();
+    std::vector<std::string> plan = FullPlan();
+    const auto route = std::find(plan.begin(), plan.end(), "--route");
+    ASSERT_NE(route, plan.end());
+    plan.erase(route, route + 2);
+    plan.push_back("--find-route");
+    const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("corvane-plan: route found: KARBU Y711 ROMEO Z52 GIMPA\n"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(dir.path() / c.output), ReadFile(kFixture / "expected" / c.expected));
+}
+
+TEST_F(PlanToolTest, FindRouteWithoutAirwaysNearTheArrivalSavesNothing)
+{
+    // Jeju lies some 160 NM from the nearest airway fix of the test world.
+    const ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPC", "--find-route"},
+                             {"--format", "747", "--output", "plan.RTE"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no route found: no airway fix within 100 NM of RKPC"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "plan.RTE"));
+}
+
 TEST_F(PlanToolTest, ArgumentsReachThePlanInTheDataCodePage)
 {
     const std::vector<std::string> plan{"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--route",
@@ -374,6 +401,9 @@ TEST_F(PlanToolTest, CommandLineMistakesAreUsageErrors)
              {"--departure", "RKSI", "--format", "747", "--output", "x.RTE"},
              {"--departure", "RKSI", "--arrival", "RKPK", "--format", "747", "--output", "x.RTE", "--bogus"},
              {"--departure", "RKSI", "--list", "--runway", "33"},
+             {"--departure", "RKSI", "--list", "--find-route"},
+             {"--departure", "RKSI", "--arrival", "RKPK", "--format", "747", "--output", "x.RTE", "--route", "A B C",
+              "--find-route"},
              {"--departure"},
          }) {
         const ToolRun run = Plan(args);
@@ -387,7 +417,7 @@ TEST_F(PlanToolTest, HelpDocumentsEveryOption)
     const ToolRun run = Plan({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--workdir", "--departure", "--runway", "--sid", "--sid-transition", "--arrival",
-                               "--approach", "--approach-transition", "--star", "--star-transition", "--route",
+                               "--approach", "--approach-transition", "--star", "--star-transition", "--route", "--find-route",
                                "--plan-type", "--cruise-altitude", "--format", "--output", "--list", "--help",
                                "737TNG", "Exit status", "255"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;

@@ -39,6 +39,23 @@ std::string Shown(const std::string& cp949)
     return cp949.empty() ? std::string("\"\"") : Cp949ToUtf8(cp949);
 }
 
+// Why "경로 찾기" found nothing, in the words of the plan tool.
+std::string RouteFindFailure(RouteFindStatus status, const RouteFinding& finding)
+{
+    switch (status) {
+    case RouteFindStatus::kFound: break;
+    case RouteFindStatus::kNoDeparture: return "no departure to start from";
+    case RouteFindStatus::kNoArrival: return "no arrival to end at";
+    case RouteFindStatus::kNoFixNearStart: return "no airway fix within 100 NM of " + Cp949ToUtf8(finding.from.name);
+    case RouteFindStatus::kNoFixNearEnd: return "no airway fix within 100 NM of " + Cp949ToUtf8(finding.to.name);
+    case RouteFindStatus::kNoConnection:
+        return "the airways near " + Cp949ToUtf8(finding.from.name) + " do not lead to those near " +
+               Cp949ToUtf8(finding.to.name);
+    case RouteFindStatus::kTooLong: return "the route found needs more than 100 words or 500 points";
+    }
+    return {};
+}
+
 Pick PickFrom(const PageList& list, const std::string& wanted, const std::string& what, const char* hint)
 {
     Pick pick;
@@ -195,6 +212,14 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream
 
     RoutePage& route = p.route;
     route.Activate();
+    if (options.findRoute) {
+        const RouteFindStatus status = route.FindRoute();
+        if (status != RouteFindStatus::kFound) {
+            err << "corvane-plan: no route found: " << RouteFindFailure(status, route.lastFinding) << '\n';
+            return kExitFailed;
+        }
+        err << "corvane-plan: route found: " << Cp949ToUtf8(route.lastFinding.route.text) << '\n';
+    }
     if (options.route) {
         route.routeText = *options.route;
         route.Confirm();
