@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/FileFilters.h"
 #include "app/MainFrame.h"
+#include "app/Translations.h"
 #include "export/Writers.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
@@ -14,7 +15,8 @@
 
 namespace corvane {
 CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
-    : services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
+    : translations_(std::make_unique<Translations>()),
+      services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
 {
 }
 

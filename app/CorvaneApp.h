@@ -11,6 +11,7 @@
 namespace corvane {
 
 class CMainFrame;
+class Translations;
 
 // The application: one document, one main frame with the map view, and
 // the commands the application and the document handle (file open, the
@@ -47,6 +48,8 @@ public:
     void OnAppAbout();
 
 private:
+    // Installed first: every dialog the program shows reads in Korean.
+    std::unique_ptr<Translations> translations_;
     std::unique_ptr<QtFrameworkServices> services_;
     std::unique_ptr<CCorvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

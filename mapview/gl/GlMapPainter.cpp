@@ -36,6 +36,13 @@ GlMapPainter::~GlMapPainter() = default;
 
 void GlMapPainter::BeginFrame()
 {
+    // What is drawn before the first SetLineWidth is as wide as GL's
+    // default width, one logical pixel. At ratio 1 the state is left as it
+    // always was, unless an earlier frame at another ratio widened it.
+    const double previousRatio = pixelRatio_;
+    pixelRatio_ = nextPixelRatio_;
+    if (pixelRatio_ != 1.0 || previousRatio != 1.0)
+        glLineWidth(static_cast<float>(pixelRatio_));
     labelsLastFrame_ = labelsThisFrame_;
     labelsThisFrame_ = 0;
     colorKnown_ = false;
@@ -93,14 +100,15 @@ void GlMapPainter::SetColor(Rgb color)
 
 void GlMapPainter::SetLineWidth(float width)
 {
+    const float deviceWidth = pixelRatio_ == 1.0 ? width : static_cast<float>(width * pixelRatio_);
     if (immediate_) {
-        glLineWidth(width);
+        glLineWidth(deviceWidth);
         return;
     }
     if (widthKnown_ && width == width_)
         return;
     FlushGeometry();
-    glLineWidth(width);
+    glLineWidth(deviceWidth);
     width_ = width;
     widthKnown_ = true;
 }
@@ -190,8 +198,11 @@ void GlMapPainter::RotateZ(double degrees)
     mvpValid_ = false;
 }
 
-MapPainter::FontHandle GlMapPainter::CreateFont(std::string_view face, int height)
+MapPainter::FontHandle GlMapPainter::CreateFont(std::string_view face, int logicalHeight)
 {
+    // The glyphs are bitmaps in device pixels: rasterised at the device
+    // height they keep their logical size.
+    const int height = pixelRatio_ == 1.0 ? logicalHeight : static_cast<int>(std::lround(logicalHeight * pixelRatio_));
     const auto key = std::make_pair(std::string(face), height);
     if (const auto found = fontHandles_.find(key); found != fontHandles_.end())
         return found->second;

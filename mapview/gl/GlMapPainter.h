@@ -41,6 +41,14 @@ public:
     void SetImmediateMode(bool immediate) { immediate_ = immediate; }
     bool ImmediateMode() const { return immediate_; }
 
+    // Device pixels per logical pixel of the surface drawn on (2 on a
+    // high-density screen). Line widths and label fonts are given in
+    // logical pixels and drawn at this many times their size, so the map
+    // looks the same on any screen; at 1 every call is the plain GL call.
+    // Takes effect from the next BeginFrame.
+    void SetPixelRatio(double ratio) { nextPixelRatio_ = ratio > 0.0 ? ratio : 1.0; }
+    double PixelRatio() const { return pixelRatio_; }
+
     // Called at the start of each frame, after the caller has set the
     // projection and reset the model-view matrix: forgets what it assumed
     // about the GL state.
@@ -75,6 +83,8 @@ private:
     CBitmapFont* FontFor(FontHandle font);
 
     bool immediate_ = false;
+    double pixelRatio_ = 1.0;
+    double nextPixelRatio_ = 1.0;
 
     // Batched way: the primitive being collected and the pending segments.
     Primitive primitive_ = Primitive::LineStrip;

@@ -29,6 +29,7 @@ public:
     }
     void ReadControls() override { page_.icaoText = TypedText(icaoEdit_->text()); }
     void ShowMembers() override { icaoEdit_->setText(ShownText(page_.icaoText)); }
+    QWidget* FirstInput() const override { return icaoEdit_; }
 
     // "찾기", Enter, or an airport code clicked on the map: the edit's text
     // is taken and the airport searched.

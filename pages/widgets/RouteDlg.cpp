@@ -60,6 +60,8 @@ CRouteDlg::CRouteDlg(PageContext context, QWidget* parent) : CSheetPage(parent),
     });
     connect(clearQueryButton_, &QPushButton::clicked, this, [this] { page_.ClearQueriedAirway(); });
     connect(confirmButton_, &QPushButton::clicked, this, [this] { Confirm(); });
+    // Enter in the route edit does what "확인" does.
+    connect(routeEdit_, &QLineEdit::returnPressed, this, [this] { Confirm(); });
     for (QRadioButton* radio : {vfrRadio_, ifrRadio_}) {
         connect(radio, &QRadioButton::clicked, this, [this] {
             ReadControls();
@@ -78,6 +80,8 @@ void CRouteDlg::OnSetActive()
     ShowMembers();
     ShowList(airwayBox_, page_.airwayList);
 }
+
+QWidget* CRouteDlg::FirstInput() const { return routeEdit_; }
 
 void CRouteDlg::ReadControls()
 {

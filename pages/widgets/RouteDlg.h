@@ -28,8 +28,9 @@ public:
     void OnSetActive() override;
     void ReadControls() override;
     void ShowMembers() override;
+    QWidget* FirstInput() const override;
 
-    // "확인": expands the route typed.
+    // "확인" (or Enter in the route edit): expands the route typed.
     void Confirm();
 
 protected:

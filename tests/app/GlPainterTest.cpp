@@ -310,6 +310,85 @@ TEST_F(GlPainterTest, LabelStandsOnTheBaselineRightOfItsAnchorInTheCurrentColour
     }
 }
 
+// Rows of one column that have the colour.
+int RowsOfColour(const QImage& image, int column, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        n += (image.pixel(column, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+// On a high-density screen (two device pixels a logical one) the map's
+// labels and lines came out at half their logical size: the painter drew
+// them in device pixels. Lines, the width before any is set, and label
+// glyphs now scale with the ratio; at ratio 1 nothing changes.
+TEST_F(GlPainterTest, PixelRatioScalesLineWidthsAndLabelsToTheirLogicalSize)
+{
+    const Rgb cyan{86, 206, 255};
+    const Rgb blue{0, 0, 255};
+    const Rgb grey{85, 85, 85};
+    const auto scene = [&](MapPainter& p) {
+        p.Clear();
+        // A line before any width is set, then lines of width 1 and 3.
+        p.SetColor(grey);
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -20'000'000);
+        p.Vertex(-10'000'000, -20'000'000);
+        p.End();
+        p.SetColor(blue);
+        p.SetLineWidth(3);
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -15'000'000);
+        p.Vertex(-10'000'000, -15'000'000);
+        p.End();
+        p.SetLineWidth(1);
+        p.SetColor({255, 255, 0});
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -10'000'000);
+        p.Vertex(-10'000'000, -10'000'000);
+        p.End();
+        const auto font = p.CreateFont("Arial", 14);
+        p.SetColor(cyan);
+        p.DrawLabel(font, 0, 0, 0, "HHHH");
+        p.Flush();
+    };
+    struct Case {
+        double ratio;
+        int greyRows, blueRows, yellowRows;
+    };
+    const Case cases[] = {{1.0, 1, 3, 1}, {2.0, 2, 6, 2}, {1.0, 1, 3, 1}};
+    QRect labelAtOne;
+    QImage firstAtOne;
+    for (const Case& c : cases) {
+        for (const bool immediate : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.ratio) + (immediate ? " immediate" : " batched"));
+            painter_.SetPixelRatio(c.ratio);
+            const QImage image = Frame(1, immediate, scene);
+            const int column = static_cast<int>(canvas_->PixelOf(-20'000'000, 0, 1).x());
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(grey.r, grey.g, grey.b)), c.greyRows);
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(blue.r, blue.g, blue.b)), c.blueRows);
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(255, 255, 0)), c.yellowRows);
+            const QRect label = PixelsOf(image, qRgb(cyan.r, cyan.g, cyan.b));
+            ASSERT_FALSE(label.isEmpty());
+            if (c.ratio == 1.0) {
+                if (labelAtOne.isNull()) {
+                    labelAtOne = label;
+                    firstAtOne = image;
+                }
+                // Back at ratio 1 the very same pixels as before.
+                EXPECT_EQ(CountDifferences(image, firstAtOne), 0);
+                continue;
+            }
+            // Twice the logical size, from the same anchor and baseline.
+            EXPECT_NEAR(label.height(), 2 * labelAtOne.height(), 2);
+            EXPECT_NEAR(label.width(), 2 * labelAtOne.width(), 4);
+            EXPECT_EQ(label.bottom(), labelAtOne.bottom());
+            EXPECT_NEAR(label.left(), labelAtOne.left(), 2);
+        }
+    }
+}
+
 TEST_F(GlPainterTest, LabelAnchoredJustOutsideTheLeftEdgeIsNotDrawn)
 {
     const double s = GlCanvas::Scale(1);

@@ -3,7 +3,9 @@
 // open (Ctrl+O), the framework save (Ctrl+S) and the route save (57604).
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -97,6 +99,50 @@ TEST_F(ServicesTest, MessageBoxIsCaptionedCorvaneWithOneOkAndDecodesTheLegacyCod
     EXPECT_EQ(seen.text, U("출발공항 RKSS"));
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(parent, &shell_->frame());
+}
+
+// The standard dialogs spoke English ("OK", "Look in:", "Save", "Yes")
+// inside the Korean program: Qt's own Korean catalogue is installed at start.
+TEST_F(ServicesTest, StandardDialogButtonsAndLabelsReadInKorean)
+{
+    QString okText;
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        okText = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    services().ShowMessage("RKSS");
+    EXPECT_EQ(okText, U("확인"));
+
+    std::ofstream(Here("exists.PLN")) << "old";
+    QString lookIn, fileType, saveText, yesText, noText;
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+        fileType = dialog->findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        saveText = buttons->button(QDialogButtonBox::Save)->text();
+        dialog->selectNameFilter(dialog->nameFilters().value(3));
+        testing::TypeFileName(dialog, U("exists"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        yesText = box->button(QMessageBox::Yes)->text();
+        noText = box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    ASSERT_TRUE(services().AskSaveFile("X", Cp949(ui::kSaveFilter), Cp949(ui::kSaveDefaultExtension)).has_value());
+    EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
+    EXPECT_EQ(lookIn, U("다음에서 찾기:"));
+    EXPECT_EQ(fileType, U("파일 형식:"));
+    EXPECT_EQ(saveText, U("저장(&S)"));
+    EXPECT_EQ(yesText, U("예(&Y)"));
+    EXPECT_EQ(noText, U("아니요(&N)"));
 }
 
 TEST_F(ServicesTest, StatusPanesAndWorkingDirectory)
