@@ -47,6 +47,18 @@ public:
     // GL keeps it.
     void AppendGlyphQuads(float rasterX, float rasterY, std::string_view text, std::vector<float>& out);
 
+    // Whether every glyph of text has pixels. The driver's own path for
+    // lists of bitmaps does not move the raster position over an empty
+    // glyph (a space) the way the glyph quads would, so texts with one are
+    // left to the bitmaps.
+    bool AllGlyphsHavePixels(std::string_view text) const
+    {
+        for (const char c : text)
+            if (glyphs_[static_cast<unsigned char>(c)].width <= 0)
+                return false;
+        return true;
+    }
+
     struct Glyph {
         int width = 0;
         int height = 0;

@@ -340,8 +340,8 @@ void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::st
     if (!RasterPosition(x, y, z, windowX, windowY))
         return;  // GL would draw nothing from an invalid raster position
     ++labelsThisFrame_;
-    if (bitmapFont->AtlasTexture() == 0) {
-        bitmapFont->DrawLabel(x, y, z, text);  // no texture: the bitmaps themselves
+    if (bitmapFont->AtlasTexture() == 0 || !bitmapFont->AllGlyphsHavePixels(text)) {
+        bitmapFont->DrawLabel(x, y, z, text);  // the bitmaps themselves
         return;
     }
     const auto index = static_cast<std::size_t>(font) - 1;
