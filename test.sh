@@ -7,8 +7,10 @@ CORVANE_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$CORVANE_ROOT/scripts/setup.sh"
 corvane_install_packages
 
-corvane_build "$CORVANE_ROOT/build"
-corvane_build "$CORVANE_ROOT/build-asan" -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_GUI=OFF -DCORVANE_BUILD_BENCH=OFF
+# Warnings are errors here, so that none creeps in unnoticed.
+corvane_build "$CORVANE_ROOT/build" -DCORVANE_WERROR=ON
+corvane_build "$CORVANE_ROOT/build-asan" -DCORVANE_WERROR=ON -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_GUI=OFF \
+    -DCORVANE_BUILD_BENCH=OFF
 
 echo "== Sample world layout check"
 python3 "$CORVANE_ROOT/tools/sampledata/check.py" | tail -n 1

@@ -5,7 +5,9 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings and includes for every target of the project.
+# Warnings and includes for every target of the project. Narrowing
+# conversions are warned about everywhere; test.sh builds with
+# CORVANE_WERROR, so that a new warning fails the build there.
 #
 # corvane_configure_target(<target> [PUBLISH <folder>...])
 #
@@ -20,7 +22,10 @@ function(corvane_configure_target target)
     cmake_parse_arguments(ARG "" "" "PUBLISH" ${ARGN})
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+        if(CORVANE_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
     endif()
     if(NOT ARG_PUBLISH)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})

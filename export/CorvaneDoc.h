@@ -14,7 +14,7 @@ namespace corvane {
 struct CCorvaneDoc {
     using Legs = std::array<LegLine, kProcedurePoints>;
 
-    std::string exportFormat = "FSX";  // "747", "737TNG", "FSX" or "FS9"
+    std::string exportFormat = "FSX";  // the name of a row of the plan formats (PlanFormats.h)
     std::string flightPlanType = "VFR";
     std::string departurePosition;
     std::string cruiseAltitude = "10000";

@@ -48,13 +48,13 @@ std::string PositionLine(GeoPoint p, std::string_view tail)
 
 namespace fileText {
 
-std::string NameByRuleA(std::string_view legLine, const LegFields& fields)
+std::string LegName(std::string_view legLine, const LegFields& fields)
 {
     return fields[1].empty() ? std::string(legLine) : fields[0];
 }
 
-std::string NameByRuleB(std::string_view legLine, const LegFields& fields, const CCorvaneDoc& doc,
-                        std::size_t slot)
+std::string ApproachLegName(std::string_view legLine, const LegFields& fields, const CCorvaneDoc& doc,
+                            std::size_t slot)
 {
     const bool nextApproachLeg = slot + 1 < doc.approachLegs.size() && !doc.approachLegs[slot + 1].empty();
     return fields[1].empty() && nextApproachLeg ? std::string(legLine) : fields[0];

@@ -34,15 +34,17 @@ private:
     std::string text_;
 };
 
-// Name of a procedure point: the whole leg text when field 1 is empty,
-// otherwise field 0.
-std::string NameByRuleA(std::string_view legLine, const LegFields& fields);
+// Name of a SID, SID-transition, STAR or STAR-transition point and of a
+// route fix: the whole leg text when it carries no altitude (field 1
+// empty), otherwise its field 0.
+std::string LegName(std::string_view legLine, const LegFields& fields);
 
-// Approach transition and approach: the whole leg text only when field 1 is
-// empty and the approach leg after slot i exists, otherwise field 0. A final
-// hold thus loses its holding fields from the name.
-std::string NameByRuleB(std::string_view legLine, const LegFields& fields, const CCorvaneDoc& doc,
-                        std::size_t slot);
+// Name of an approach-transition or approach point in slot i: the whole leg
+// text only when it carries no altitude and the approach leg after slot i
+// exists, otherwise field 0. A final hold thus loses its holding fields
+// from the name.
+std::string ApproachLegName(std::string_view legLine, const LegFields& fields, const CCorvaneDoc& doc,
+                            std::size_t slot);
 
 // Is slot i of a path a point? Slots past the end count as empty.
 inline bool SlotUsed(const PlanPaths::Path& path, std::size_t i)

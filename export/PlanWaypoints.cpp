@@ -35,7 +35,7 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Pla
     for (std::size_t i = 2; SlotUsed(plan.sidPath, i); ++i) {
         SplitLegLine(doc.sidLegs[i], fields);
         const bool sidContinues = transitionFollows || SlotUsed(plan.sidPath, i + 1);
-        points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidLegs[i], fields), fields,
+        points.push_back(ProcedurePoint(fileText::LegName(doc.sidLegs[i], fields), fields,
                                         sidContinues ? doc.sidName : plan.routeAirways[0], plan.sidPath[i]));
     }
 
@@ -43,7 +43,7 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Pla
     for (std::size_t i = 1; SlotUsed(plan.sidTransitionPath, i); ++i) {
         SplitLegLine(doc.sidTransitionLegs[i], fields);
         const bool continues = SlotUsed(plan.sidTransitionPath, i + 1);
-        points.push_back(ProcedurePoint(fileText::NameByRuleA(doc.sidTransitionLegs[i], fields), fields,
+        points.push_back(ProcedurePoint(fileText::LegName(doc.sidTransitionLegs[i], fields), fields,
                                         continues ? doc.sidName : plan.routeAirways[0],
                                         plan.sidTransitionPath[i]));
     }
@@ -58,11 +58,12 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Pla
     // STAR transition, STAR and approach transition: every slot but the
     // last, which repeats the first point of the next section. The approach
     // transition carries the STAR's name as its airway.
-    const auto arrivalSection = [&](const PlanPaths::Path& path, const CCorvaneDoc::Legs& legs, bool ruleB) {
+    const auto arrivalSection = [&](const PlanPaths::Path& path, const CCorvaneDoc::Legs& legs,
+                                    bool approachSection) {
         for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
             SplitLegLine(legs[i], fields);
-            std::string id = ruleB ? fileText::NameByRuleB(legs[i], fields, doc, i)
-                                   : fileText::NameByRuleA(legs[i], fields);
+            std::string id = approachSection ? fileText::ApproachLegName(legs[i], fields, doc, i)
+                                             : fileText::LegName(legs[i], fields);
             points.push_back(ProcedurePoint(std::move(id), fields, doc.starName, path[i]));
         }
     };
@@ -78,7 +79,7 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Pla
             break;
         }
         SplitLegLine(doc.approachLegs[i], fields);
-        points.push_back(ProcedurePoint(fileText::NameByRuleB(doc.approachLegs[i], fields, doc, i), fields,
+        points.push_back(ProcedurePoint(fileText::ApproachLegName(doc.approachLegs[i], fields, doc, i), fields,
                                         doc.approachName, plan.approachPath[i]));
     }
 

@@ -13,7 +13,7 @@ namespace corvane {
 // One waypoint of a PLN file. Both PLN formats list the same waypoints;
 // they differ in which name of a procedure point they use.
 struct PlanWaypoint {
-    std::string fsxId;      // procedure points: name rule A or B
+    std::string fsxId;      // procedure points: LegName or ApproachLegName
     std::string fs9Name;    // procedure points: field 0 only
     std::string fsxType;    // "Airport", "Intersection", or the route point's kind
     std::string fs9Letter;  // "A", "I", or the first letter of the route point's kind

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "export/FileText.h"
+#include "export/PlanFormats.h"
 #include "export/Writers.h"
 
 namespace corvane {
@@ -24,10 +25,15 @@ constexpr std::size_t kAirportSearchEntries = 11'000;
 constexpr std::string_view kNoConstraint = "-1000000";
 constexpr std::string_view kMissedApproach = "MISSED APPRCH";
 
+// The two FMC route files differ only in one "0" line of every record's
+// tail and the name line of the holding block.
+enum class Aircraft { Pmdg747, Pmdg737NG };
+
 class RouteFileBuilder {
 public:
-    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
-        : doc_(doc), database_(database), plan_(plan), is737ng_(doc.exportFormat == "737TNG")
+    RouteFileBuilder(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan,
+                     Aircraft aircraft)
+        : doc_(doc), database_(database), plan_(plan), is737ng_(aircraft == Aircraft::Pmdg737NG)
     {
     }
 
@@ -141,7 +147,7 @@ private:
         const bool transitionFollows = SlotUsed(plan_.sidTransitionPath, 1);
         for (std::size_t i = 2; SlotUsed(plan_.sidPath, i); ++i) {
             Split(doc_.sidLegs[i]);
-            const std::string name = fileText::NameByRuleA(doc_.sidLegs[i], fields_);
+            const std::string name = fileText::LegName(doc_.sidLegs[i], fields_);
             if (transitionFollows || SlotUsed(plan_.sidPath, i + 1))
                 Waypoint(name, "3", doc_.sidName, plan_.sidPath[i], "0");
             else
@@ -155,7 +161,7 @@ private:
         const auto& path = plan_.sidTransitionPath;
         for (std::size_t i = 1; SlotUsed(path, i); ++i) {
             Split(doc_.sidTransitionLegs[i]);
-            const std::string name = fileText::NameByRuleA(doc_.sidTransitionLegs[i], fields_);
+            const std::string name = fileText::LegName(doc_.sidTransitionLegs[i], fields_);
             if (SlotUsed(path, i + 1))
                 Waypoint(name, "3", doc_.sidName, path[i], "0");
             else
@@ -168,7 +174,7 @@ private:
         const fileText::RouteSpan span = fileText::EnRouteSpan(plan_);
         for (std::size_t i = span.first; i < span.end; ++i) {
             Split(plan_.routeFixNames[i]);
-            const std::string name = fileText::NameByRuleA(plan_.routeFixNames[i], fields_);
+            const std::string name = fileText::LegName(plan_.routeFixNames[i], fields_);
             // The entry after the last point may hold an airway of an earlier,
             // longer route; the FMC has always been given it.
             const std::string& next = fileText::RouteAirwayOrEmpty(plan_, i + 1);
@@ -184,12 +190,12 @@ private:
     // STAR transition, STAR and approach transition: every slot but the
     // last, which repeats the first point of the next section.
     void WriteArrivalSection(const PlanPaths::Path& path, const CCorvaneDoc::Legs& legs, std::string_view via,
-                             bool ruleB)
+                             bool approachSection)
     {
         for (std::size_t i = 0; SlotUsed(path, i + 1); ++i) {
             Split(legs[i]);
-            const std::string name = ruleB ? fileText::NameByRuleB(legs[i], fields_, doc_, i)
-                                           : fileText::NameByRuleA(legs[i], fields_);
+            const std::string name = approachSection ? fileText::ApproachLegName(legs[i], fields_, doc_, i)
+                                                      : fileText::LegName(legs[i], fields_);
             Waypoint(name, i == 0 ? "2" : "4", via, path[i], "0");
         }
     }
@@ -207,7 +213,7 @@ private:
                 continue;
             }
             Split(doc_.approachLegs[i]);
-            const std::string name = fileText::NameByRuleB(doc_.approachLegs[i], fields_, doc_, i);
+            const std::string name = fileText::ApproachLegName(doc_.approachLegs[i], fields_, doc_, i);
             const bool next = SlotUsed(path, i + 1);
             if (!runwaySeen) {
                 Waypoint(name, "4", next ? std::string_view(doc_.approachName) : "-", path[i], HoldFlag());
@@ -289,9 +295,20 @@ private:
 
 }  // namespace
 
+std::string WriteRouteFile747(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
+{
+    return RouteFileBuilder(doc, database, plan, Aircraft::Pmdg747).Build();
+}
+
+std::string WriteRouteFile737NG(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
+{
+    return RouteFileBuilder(doc, database, plan, Aircraft::Pmdg737NG).Build();
+}
+
 std::string WriteRouteFile(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan)
 {
-    return RouteFileBuilder(doc, database, plan).Build();
+    const bool is737ng = doc.exportFormat == PlanFormatOf(PlanFormatId::Pmdg737Route).name;
+    return is737ng ? WriteRouteFile737NG(doc, database, plan) : WriteRouteFile747(doc, database, plan);
 }
 
 }  // namespace corvane

@@ -132,8 +132,8 @@ private:
         return out_.points[count_ - back];
     }
 
-    // Rule R: the threshold (text "RNW") and the far end (text the
-    // designator). A run of runway references keeps only the last pair.
+    // "RNW <designator>": the threshold (text "RNW") and the far end (text
+    // the designator). A run of runway references keeps only the last pair.
     void RunwayReference()
     {
         // A "RNW" that ends the line names no runway and refers to none.
@@ -165,8 +165,9 @@ private:
         return field;
     }
 
-    // Rule F. The constraint words it reads are passed over, so that they
-    // are not taken for legs of their own.
+    // "FIX <name> ...": a fix, plain, overflown, constrained or held. The
+    // constraint words it reads are passed over, so that they are not taken
+    // for legs of their own.
     void FixLeg()
     {
         if (T(0) != "FIX")
@@ -232,8 +233,8 @@ private:
         return text;
     }
 
-    // Rule U: climb along a course (or the runway axis) until an altitude,
-    // at a fixed ten-degree climb.
+    // "HDG|TRK <course> UNTIL <altitude>": climb along a course (or the
+    // runway axis) until an altitude, at a fixed ten-degree climb.
     void UntilAltitude()
     {
         if (!IsCourseKeyword(T(0)) || T(2) != "UNTIL" || T(4) == "FROM")
@@ -266,9 +267,10 @@ private:
             Put(GeoPoint{*xi, *yi}, "(" + T(3) + ")");
     }
 
-    // Rule D: along a course from the previous point until a distance from
-    // a fix. The course line is y = a x + b; a north or south course has no
-    // such form and gets no point.
+    // "HDG|TRK <course> UNTIL <distance> FROM FIX <name>": along a course
+    // from the previous point until the DME circle of that radius around
+    // the fix. The course line is y = a x + b; a north or south course has
+    // no such form and gets no point.
     void UntilDistanceFromFix()
     {
         if (!IsCourseKeyword(T(0)) || T(4) != "FROM")
@@ -313,8 +315,9 @@ private:
             Put(GeoPoint{x, *y}, std::move(text));
     }
 
-    // Rule I: along a course from the previous point until it meets a
-    // course through a fix. Parallel courses never meet.
+    // "HDG|TRK <course> INTERCEPT ... <course> ... FIX <name>": along a
+    // course from the previous point until it meets a course through a
+    // fix. Parallel courses never meet.
     void Intercept()
     {
         if (!IsCourseKeyword(T(0)) || T(2) != "INTERCEPT")

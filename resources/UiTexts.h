@@ -28,9 +28,8 @@ inline constexpr std::string_view kConfirm = "확인";
 // Save command.
 inline constexpr std::string_view kNoDepartureAirport = "출발공항 설정을 하지 않았습니다.";
 inline constexpr std::string_view kNoArrivalAirport = "도착공항 설정을 하지 않았습니다.";
-inline constexpr std::string_view kSaveFilter =
-    "PMDG 747 FSX/FS9겸용 FMC (*.RTE)|*.RTE|PMDG 737TNG FS9용 FMC (*.RTE)|*.RTE|"
-    "FSX 비행계획 PLN 파일(*.PLN)|*.PLN|FS9 비행계획 PLN파일(*.PLN)|*.PLN|";
+// The dialog's file types are the rows of the plan-format table
+// (export/PlanFormats.cpp), each with its description.
 inline constexpr std::string_view kSaveDefaultExtension = "PLN파일(*.PLN)";
 
 // Status bar panes 1 to 3 (printf formats).

@@ -14,6 +14,7 @@
 #include "ShellHarness.h"
 #include "app/CommandIds.h"
 #include "app/FileFilters.h"
+#include "export/PlanFormats.h"
 #include "export/Writers.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
@@ -157,7 +158,7 @@ TEST_F(ServicesTest, StatusPanesAndWorkingDirectory)
 
 TEST_F(ServicesTest, SaveDialogOffersTheTypesProposesTheNameAndReportsTypePathAndExtension)
 {
-    const std::string filter = Cp949(ui::kSaveFilter);
+    const std::string filter = Cp949(SaveDialogFilter());
     const std::string completion = Cp949(ui::kSaveDefaultExtension);
     struct Case {
         const char* name;
@@ -201,12 +202,12 @@ TEST_F(ServicesTest, SaveDialogOffersTheTypesProposesTheNameAndReportsTypePathAn
 TEST_F(ServicesTest, SaveDialogCancelledGivesNothingAndAnExistingFileIsConfirmedFirst)
 {
     shell_->answerer->Then(testing::Cancel());
-    EXPECT_FALSE(services().AskSaveFile("X", Cp949(ui::kSaveFilter), Cp949(ui::kSaveDefaultExtension)).has_value());
+    EXPECT_FALSE(services().AskSaveFile("X", Cp949(SaveDialogFilter()), Cp949(ui::kSaveDefaultExtension)).has_value());
 
     std::ofstream(Here("exists.PLN")) << "old";
     shell_->answerer->Then(ChooseFile(U("exists"), 4));
     const std::size_t before = shell_->answerer->seen().size();
-    const auto choice = services().AskSaveFile("X", Cp949(ui::kSaveFilter), Cp949(ui::kSaveDefaultExtension));
+    const auto choice = services().AskSaveFile("X", Cp949(SaveDialogFilter()), Cp949(ui::kSaveDefaultExtension));
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(std::filesystem::path(choice->path), Here("exists.PLN"));
     EXPECT_EQ(choice->typeIndex, 4);

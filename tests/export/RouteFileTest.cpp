@@ -363,7 +363,7 @@ TEST(RouteFileApproach, HoldingBlockWithoutApproachComesFromTheLastSplit)
     EXPECT_EQ(file.records[2].at(11), "-");
 }
 
-TEST(RouteFileApproach, RuleBOfTheApproachTransitionLooksAtTheApproachLegs)
+TEST(RouteFileApproach, ApproachLegNameOfTheApproachTransitionLooksAtTheApproachLegs)
 {
     const char* hold = "BOSO     090 L -1e+006 4 230 -1000000 -1000000";
     Plan plan = testing::MinimalPlan();

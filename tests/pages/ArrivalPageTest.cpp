@@ -4,83 +4,32 @@
 #include <vector>
 
 #include "PageFixture.h"
-#include "navdata/Cp949.h"
+#include "SampleAirports.h"
 #include "pages/ArrivalPage.h"
-#include "resources/UiTexts.h"
 
 namespace corvane {
 namespace {
 
+using testing::kAaa;
+using testing::kBbb;
+using testing::kCcc;
+using testing::kDdd;
+using testing::kEee;
 using testing::PageWorld;
-using testing::RunwayEndRecord;
-
-// Approaches ILS15L and VOR33; STARs XYZ1A (ends at BBB, runways 15L and
-// 15R) and XYZ1B (ends at CCC, runway 33); approach transitions BBB and
-// CCC of ILS15L; STAR transition T1 of XYZ1A.
-constexpr const char* kGimhaeProcedures =
-    "// RKPK Test Gimhae)\n"
-    "FIXES\n"
-    "FIX AAA LATLON N 35 00.00 E 128 50.00\n"
-    "FIX BBB LATLON N 35 10.00 E 128 55.00\n"
-    "FIX CCC LATLON N 35 20.00 E 129 00.00\n"
-    "FIX DDD LATLON N 35 15.00 E 128 57.00\n"
-    "FIX EEE LATLON N 34 50.00 E 128 40.00\n"
-    "ENDFIXES\n"
-    "RNWS\n"
-    "RNW 15L\n"
-    "RNW 15R\n"
-    "RNW 33\n"
-    "ENDRNWS\n"
-    "STARS\n"
-    "STAR XYZ1A FIX AAA FIX BBB\n"
-    "RNW 15L RNW 15R\n"
-    "TRANSITION T1 FIX EEE\n"
-    "STAR XYZ1B FIX AAA FIX CCC\n"
-    "RNW 33\n"
-    "ENDSTARS\n"
-    "APPROACHES\n"
-    "APPROACH ILS15L FIX DDD FIX AAA RNW 15L\n"
-    "TRANSITION BBB FIX BBB FIX CCC\n"
-    "TRANSITION CCC FIX CCC\n"
-    "APPROACH VOR33 FIX CCC RNW 33\n"
-    "ENDAPPROACHES\n";
-
-constexpr GeoPoint kGimhae{128'938'000, 35'179'000};
-constexpr GeoPoint kAaa{128'833'333, 35'000'000};
-constexpr GeoPoint kBbb{128'916'666, 35'166'666};
-constexpr GeoPoint kCcc{129'000'000, 35'333'333};
-constexpr GeoPoint kDdd{128'949'999, 35'250'000};  // 57 / 60 + 128 lies just below 128.95
-constexpr GeoPoint kEee{128'666'666, 34'833'333};
 
 class ArrivalPageTest : public ::testing::Test {
 protected:
-    ArrivalPageTest()
-    {
-        world.AddAirport(0, "RKPK", kGimhae);
-        world.AddAirport(1, "RKPC", GeoPoint{126'490'000, 33'510'000});
-        world.WriteRunways(RunwayEndRecord("RKPK", "15", 'L', 35.19, 128.93, "000") +
-                           RunwayEndRecord("RKPK", "33", 'R', 35.16, 128.95, "000"));
-        world.WriteProcedures("RKPK", kGimhaeProcedures);
-    }
+    ArrivalPageTest() { testing::AddGimhae(world); }
 
     PageWorld world;
     ArrivalPage page{world.Context()};
 };
 
+// What both pages' searches do alike is in AirportSearchTest.cpp.
 TEST_F(ArrivalPageTest, FindListsTheApproachesInFileOrder)
 {
     page.icaoText = "rkpk";
     ASSERT_TRUE(page.FindAirport());
-    EXPECT_EQ(world.doc.destinationId, "RKPK");
-    EXPECT_EQ(world.doc.destinationPoint, kGimhae);
-    EXPECT_EQ(world.view->view.panX, -kGimhae.x);
-    EXPECT_EQ(world.view->view.panY, -kGimhae.y);
-    EXPECT_EQ(world.view->view.zoom, 64);
-    EXPECT_EQ(world.view->plan.arrivalIcao, "RKPK");
-    EXPECT_EQ(world.view->plan.arrivalGeometryShown, 1);
-    EXPECT_EQ(world.view->plan.departureGeometryShown, 0);
-    EXPECT_EQ(world.doc.destinationName, "Test Gimhae");  // ")" is dropped from the title
-    EXPECT_EQ(world.doc.departurePosition, "");           // only the departure sets it
     EXPECT_EQ(page.approachList.Items(), (std::vector<std::string>{"ILS15L", "VOR33"}));
     EXPECT_EQ(world.view->plan.terminalFixNames[4], "EEE");
     EXPECT_EQ(world.view->plan.terminalFixNames[5], "end");
@@ -176,16 +125,6 @@ TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
     EXPECT_EQ(world.view->plan.showStarPath, 1);
 }
 
-TEST_F(ArrivalPageTest, UnknownCodeShowsTheMessage)
-{
-    page.icaoText = "zzzz";
-    EXPECT_FALSE(page.FindAirport());
-    ASSERT_EQ(world.services.messages.size(), 1u);
-    EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
-    EXPECT_EQ(world.doc.destinationId, "ZZZZ");
-    EXPECT_EQ(world.view->plan.arrivalGeometryShown, 0);
-}
-
 // The selection cases below fill the procedure tables directly.
 class ArrivalSelectionTest : public ::testing::Test {
 protected:
@@ -247,13 +186,6 @@ TEST_F(ArrivalSelectionTest, ApproachWithoutRunwayIsAnEmptyLine)
     EXPECT_TRUE(page.starList.Empty());
     EXPECT_TRUE(page.approachTransitionList.Empty());
     EXPECT_EQ(world.view->plan.showApproachPath, 1);
-}
-
-TEST_F(ArrivalSelectionTest, ActivationTakesTheCodeFromTheDocument)
-{
-    world.doc.destinationId = "RKPK";
-    page.Activate();
-    EXPECT_EQ(page.icaoText, "RKPK");
 }
 
 }  // namespace

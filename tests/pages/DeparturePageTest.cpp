@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PageFixture.h"
+#include "SampleAirports.h"
 #include "navdata/Cp949.h"
 #include "pages/DeparturePage.h"
 #include "resources/UiTexts.h"
@@ -11,75 +12,28 @@
 namespace corvane {
 namespace {
 
+using testing::kDokan;
+using testing::kIncheon;
+using testing::kNolka;
+using testing::kPipos;
+using testing::kThreshold15;
+using testing::kThreshold33;
 using testing::PageWorld;
-using testing::RunwayEndRecord;
-
-// Runway 33 is listed before 15 in the procedure file, so it owns SID
-// block 0; the transitions of NOLKA1 come as T2, then T1.
-constexpr const char* kIncheonProcedures =
-    "// RKSI Test Incheon\n"
-    "FIXES\n"
-    "FIX DOKAN LATLON N 37 30.00 E 126 20.00\n"
-    "FIX NOLKA LATLON N 37 40.00 E 126 10.00\n"
-    "FIX TOBUL LATLON N 37 20.00 E 126 50.00\n"
-    "FIX PIPOS LATLON N 37 50.00 E 126 00.00\n"
-    "ENDFIXES\n"
-    "RNWS\n"
-    "RNW 33\n"
-    "RNW 15\n"
-    "ENDRNWS\n"
-    "SIDS\n"
-    "SID NOLKA1 RNW 33 FIX DOKAN FIX NOLKA\n"
-    "TRANSITION T2 FIX PIPOS\n"
-    "TRANSITION T1 FIX PIPOS FIX DOKAN\n"
-    "SID TOBUL1 RNW 33 FIX TOBUL\n"
-    "SID DOKAN1 RNW 33 FIX DOKAN\n"
-    "SID NOLKA2 RNW 15 FIX NOLKA\n"
-    "ENDSIDS\n"
-    "APPROACHES\n"
-    "ENDAPPROACHES\n";
-
-constexpr GeoPoint kIncheon{126'450'000, 37'460'000};
-constexpr GeoPoint kThreshold15{126'430'000, 37'480'000};
-constexpr GeoPoint kThreshold33{126'460'000, 37'440'000};
-constexpr GeoPoint kDokan{126'333'333, 37'500'000};
-constexpr GeoPoint kNolka{126'166'666, 37'666'666};
-constexpr GeoPoint kPipos{126'000'000, 37'833'333};
 
 class DeparturePageTest : public ::testing::Test {
 protected:
-    DeparturePageTest()
-    {
-        world.AddAirport(3, "RKSS", GeoPoint{126'790'000, 37'550'000});
-        world.AddAirport(14'999, "RKSI", kIncheon);  // the last entry is searched too
-        world.WriteRunways(RunwayEndRecord("RKSS", "14", 'L', 37.56, 126.8, "000") +
-                           RunwayEndRecord("RKSI", "15", ' ', 37.48, 126.43, "000") +
-                           RunwayEndRecord("RKSI", "33", ' ', 37.44, 126.46, "110"));
-        world.WriteProcedures("RKSI", kIncheonProcedures);
-    }
+    DeparturePageTest() { testing::AddIncheon(world); }
 
     PageWorld world;
     DeparturePage page{world.Context()};
 };
 
-TEST_F(DeparturePageTest, LowerCaseCodeFindsTheAirportAndListsItsRunwaysSorted)
+// What both pages' searches do alike is in AirportSearchTest.cpp.
+TEST_F(DeparturePageTest, FindListsTheRunwaysSortedAndTheirOutlines)
 {
     page.icaoText = "rksi";
     ASSERT_TRUE(page.FindAirport());
-    EXPECT_EQ(page.icaoText, "RKSI");
-    EXPECT_EQ(world.doc.departureId, "RKSI");
-    EXPECT_EQ(world.doc.departurePoint, kIncheon);
-    EXPECT_EQ(world.view->view.panX, -kIncheon.x);
-    EXPECT_EQ(world.view->view.panY, -kIncheon.y);
-    EXPECT_EQ(world.view->view.zoom, 64);
-    EXPECT_EQ(world.view->plan.departureIcao, "RKSI");
-    EXPECT_EQ(world.view->plan.departureGeometryShown, 1);
     EXPECT_EQ(world.view->plan.departureOutlineCount, 4);
-    EXPECT_GE(world.services.redrawRequests, 1);
-    EXPECT_TRUE(world.services.messages.empty());
-    // The first runway of the file, not of the sorted list.
-    EXPECT_EQ(world.doc.departurePosition, "33");
-    EXPECT_EQ(world.doc.departureName, "Test Incheon");
     EXPECT_EQ(page.runwayList.Items(), (std::vector<std::string>{"15", "33"}));
 
     EXPECT_EQ(world.view->plan.terminalFixNames[0], "DOKAN");
@@ -167,19 +121,6 @@ TEST_F(DeparturePageTest, UnknownOrEmptyCodeShowsTheMessageAfterClearingThePlan)
     EXPECT_EQ(world.doc.departureId, "");
 }
 
-TEST_F(DeparturePageTest, MissingProcedureFileLeavesTheRunwayListEmpty)
-{
-    world.AddAirport(5, "RKSS", GeoPoint{126'790'000, 37'550'000});
-    page.icaoText = "RKSS";
-    ASSERT_TRUE(page.FindAirport());
-    ASSERT_EQ(world.services.messages.size(), 1u);
-    EXPECT_EQ(world.services.messages[0], "RKSS" + Utf8ToCp949(ui::kProcedureFileMissingSuffix));
-    EXPECT_TRUE(page.runwayList.Empty());
-    EXPECT_EQ(world.doc.departurePosition, "");
-    EXPECT_EQ(world.doc.departureName, "RKSS");
-    EXPECT_EQ(world.view->plan.terminalFixNames[0], "end");
-}
-
 TEST_F(DeparturePageTest, SidSelectedWithoutARunwayCopiesNothing)
 {
     page.icaoText = "RKSI";
@@ -260,13 +201,6 @@ TEST_F(DepartureSelectionTest, TransitionWithoutSidOnTheMapKeepsSlotZeroEmpty)
     page.SelectTransition(0);
     EXPECT_EQ(world.view->plan.sidTransitionPath[0], GeoPoint{});
     EXPECT_EQ(world.view->plan.sidTransitionPath[1], (GeoPoint{3'000'000, 4'000'000}));
-}
-
-TEST_F(DepartureSelectionTest, ActivationTakesTheCodeFromTheDocument)
-{
-    world.doc.departureId = "RKPC";
-    page.Activate();
-    EXPECT_EQ(page.icaoText, "RKPC");
 }
 
 }  // namespace

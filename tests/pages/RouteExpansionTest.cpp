@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/RouteExpansion.h"
@@ -151,73 +152,94 @@ TEST(RouteExpansion, ClearsEveryPositionOfThePreviousRoute)
         ASSERT_EQ(store->plan.routePositions[i], GeoPoint{}) << i;
 }
 
-// Navaids for the classification: the route AAA W1 DDD passes AAA (x
-// 127.0), BBB (127.1), CCC (127.2) and DDD (127.3).
-TEST(ClassifyRoutePoint, VorInTheSameBandNdbFallbackAndIntersection)
-{
-    auto store = MakeStore();
-    // BBB: a VOR in the band of the fix (0.009 degree east, same 0.01 band).
-    store->database.vorIdents[0] = "BBB";
-    store->database.vorPositions[0] = GeoPoint{127'109'000, 10'000'000};  // latitude is not compared
-    store->database.vorFrequencies[0] = "113.20";
-    // CCC: a VOR of the same ident one band away, and an NDB in the band.
-    store->database.vorIdents[1] = "CCC";
-    store->database.vorPositions[1] = GeoPoint{127'210'000, 37'002'000};
-    store->database.vorFrequencies[1] = "114.00";
-    store->database.ndbIdents[5] = "CCC";
-    store->database.ndbPositions[5] = GeoPoint{127'200'500, 37'002'000};
-    store->database.ndbFrequencies[5] = "  356 ";
-    // DDD: a VOR one band away only.
-    store->database.vorIdents[2] = "DDD";
-    store->database.vorPositions[2] = GeoPoint{127'290'000, 37'003'000};
-    store->database.vorFrequencies[2] = "115.00";
+// Navaids for the classification. Each point of an expanded route is a VOR
+// when a VOR of its name lies in its 0.01-degree band of longitude (the
+// last such VOR in the table), else an NDB likewise, else an intersection.
+// The route AAA W1 DDD passes AAA (x 127.0), BBB (127.1), CCC (127.2) and
+// DDD (127.3).
+struct Navaid {
+    enum Kind { Vor, Ndb } kind;
+    std::size_t index;
+    const char* ident;
+    GeoPoint position;
+    const char* frequency;
+};
 
-    std::string text = "AAA W1 DDD";
+struct ClassificationCase {
+    const char* name;
+    std::vector<Navaid> navaids;
+    std::vector<std::pair<std::size_t, GeoPoint>> movedRecords;  // airway records put elsewhere
+    const char* text;
+    std::vector<std::string> kinds;  // "KIND/frequency" of every route point
+};
+
+class ClassifyRoutePointTable : public ::testing::TestWithParam<ClassificationCase> {};
+
+TEST_P(ClassifyRoutePointTable, KindAndFrequencyOfEveryPoint)
+{
+    const ClassificationCase& c = GetParam();
+    auto store = MakeStore();
+    for (const auto& [record, position] : c.movedRecords)
+        store->database.airwayFixPositions[record] = position;
+    for (const Navaid& n : c.navaids) {
+        if (n.kind == Navaid::Vor) {
+            store->database.vorIdents[n.index] = n.ident;
+            store->database.vorPositions[n.index] = n.position;
+            store->database.vorFrequencies[n.index] = n.frequency;
+        } else {
+            store->database.ndbIdents[n.index] = n.ident;
+            store->database.ndbPositions[n.index] = n.position;
+            store->database.ndbFrequencies[n.index] = n.frequency;
+        }
+    }
+    std::string text = c.text;
     ExpandRoute(store->database, store->plan, text);
-    ASSERT_EQ(RoutePoints(*store).size(), 4u);
-    EXPECT_EQ(store->plan.routeKinds[0], "Intersection");
-    EXPECT_EQ(store->plan.routeFrequencies[0], "");
-    EXPECT_EQ(store->plan.routeKinds[1], "VOR");
-    EXPECT_EQ(store->plan.routeFrequencies[1], "113.20");
-    EXPECT_EQ(store->plan.routeKinds[2], "NDB");
-    EXPECT_EQ(store->plan.routeFrequencies[2], "  356 ");
-    EXPECT_EQ(store->plan.routeKinds[3], "Intersection");
-    EXPECT_EQ(store->plan.routeFrequencies[3], "");
+    std::vector<std::string> kinds;
+    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity && store->plan.routePositions[i].x != 0; ++i)
+        kinds.push_back(store->plan.routeKinds[i] + "/" + store->plan.routeFrequencies[i]);
+    EXPECT_EQ(kinds, c.kinds);
 }
 
-TEST(ClassifyRoutePoint, LaterVorWithTheSameIdentWins)
-{
-    auto store = MakeStore();
-    store->database.vorIdents[3] = "BBB";
-    store->database.vorPositions[3] = GeoPoint{127'100'000, 37'000'000};
-    store->database.vorFrequencies[3] = "113.20";
-    store->database.vorIdents[3999] = "BBB";
-    store->database.vorPositions[3999] = GeoPoint{127'105'000, 36'000'000};
-    store->database.vorFrequencies[3999] = "116.90";
-    store->database.ndbIdents[0] = "BBB";
-    store->database.ndbPositions[0] = GeoPoint{127'100'000, 37'000'000};
-    store->database.ndbFrequencies[0] = "  300 ";
-    std::string text = "AAA W1 CCC";
-    ExpandRoute(store->database, store->plan, text);
-    EXPECT_EQ(store->plan.routeKinds[1], "VOR");
-    EXPECT_EQ(store->plan.routeFrequencies[1], "116.90");
-}
-
-TEST(ClassifyRoutePoint, NegativeLongitudesShareABandTowardZero)
-{
-    auto store = MakeStore();
-    store->plan.routeFixNames[0] = "WST";
-    store->plan.routePositions[0] = GeoPoint{-70'005'000, 1};
-    store->database.vorIdents[0] = "WST";
-    store->database.vorPositions[0] = GeoPoint{-70'009'999, 1};  // -7000 as well
-    store->database.vorFrequencies[0] = "112.10";
-    ClassifyRoutePoint(store->database, store->plan, 0);
-    EXPECT_EQ(store->plan.routeKinds[0], "VOR");
-    store->database.vorPositions[0] = GeoPoint{-70'010'000, 1};  // -7001
-    ClassifyRoutePoint(store->database, store->plan, 0);
-    EXPECT_EQ(store->plan.routeKinds[0], "Intersection");
-    EXPECT_EQ(store->plan.routeFrequencies[0], "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClassifyRoutePointTable,
+    ::testing::Values(
+        ClassificationCase{"VorInTheSameBandNdbFallbackAndIntersection",
+                           {
+                               // BBB: a VOR 0.009 degree east, in the same band;
+                               // latitude is not compared.
+                               {Navaid::Vor, 0, "BBB", {127'109'000, 10'000'000}, "113.20"},
+                               // CCC: a VOR of the same ident one band away, and
+                               // an NDB in the band.
+                               {Navaid::Vor, 1, "CCC", {127'210'000, 37'002'000}, "114.00"},
+                               {Navaid::Ndb, 5, "CCC", {127'200'500, 37'002'000}, "  356 "},
+                               // DDD: a VOR one band away only.
+                               {Navaid::Vor, 2, "DDD", {127'290'000, 37'003'000}, "115.00"},
+                           },
+                           {},
+                           "AAA W1 DDD",
+                           {"Intersection/", "VOR/113.20", "NDB/  356 ", "Intersection/"}},
+        ClassificationCase{"LaterVorWithTheSameIdentWins",
+                           {
+                               {Navaid::Vor, 3, "BBB", {127'100'000, 37'000'000}, "113.20"},
+                               {Navaid::Vor, 3999, "BBB", {127'105'000, 36'000'000}, "116.90"},
+                               {Navaid::Ndb, 0, "BBB", {127'100'000, 37'000'000}, "  300 "},
+                           },
+                           {},
+                           "AAA W1 CCC",
+                           {"Intersection/", "VOR/116.90", "Intersection/"}},
+        // Bands are cut toward zero: -70.005 and -70.009999 are both band
+        // -7000, -70.01 is band -7001.
+        ClassificationCase{"NegativeLongitudesShareABandTowardZero",
+                           {{Navaid::Vor, 0, "BBB", {-70'009'999, 1}, "112.10"}},
+                           {{1, {-70'005'000, 1}}},
+                           "AAA W1 CCC",
+                           {"Intersection/", "VOR/112.10", "Intersection/"}},
+        ClassificationCase{"NegativeLongitudeOneBandFurtherIsAnIntersection",
+                           {{Navaid::Vor, 0, "BBB", {-70'010'000, 1}, "112.10"}},
+                           {{1, {-70'005'000, 1}}},
+                           "AAA W1 CCC",
+                           {"Intersection/", "Intersection/", "Intersection/"}}),
+    [](const ::testing::TestParamInfo<ClassificationCase>& param) { return std::string(param.param.name); });
 
 TEST(ClassifyRoutePoint, SecondExpansionKeepsNothingOfTheFirstRoutesKinds)
 {

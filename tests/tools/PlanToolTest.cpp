@@ -257,5 +257,50 @@ TEST_F(PlanToolTest, HelpDocumentsEveryOption)
     EXPECT_EQ(run.err, "");
 }
 
+// The entries about the formats are built from the format table: every
+// format is offered, and the file-name rule is spelled out.
+TEST_F(PlanToolTest, HelpDescribesTheFormatsOfTheSaveDialog)
+{
+    const ToolRun run = Plan({"--help"});
+    EXPECT_NE(run.out.find("[--cruise-altitude TEXT] --format 747|737TNG|FSX|FS9 --output FILE\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("Saving\n"
+                           "  --format 747|737TNG|FSX|FS9\n"
+                           "                     File type chosen in the save dialog: 747 and 737TNG\n"
+                           "                     write an FMC route file (.RTE) for the PMDG 747 or\n"
+                           "                     737NG, FSX and FS9 a flight-plan file (.PLN).\n"
+                           "  --output FILE      File to write, used as given (no extension is added).\n"
+                           "                     As in Corvane, a PLN file is written only when the name\n"
+                           "                     ends in exactly \".PLN\" (upper case) and the format is\n"
+                           "                     FSX or FS9; every other combination writes an FMC route\n"
+                           "                     file. The file is replaced only by a complete new one\n"
+                           "                     (written beside it, then renamed).\n"
+                           "\n"
+                           "Listing\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(PlanToolTest, UnknownFormatNamesTheFormatsOnOffer)
+{
+    const ToolRun run =
+        Plan({"--departure", "RKSI", "--arrival", "RKPK", "--format", "A380", "--output", "x.RTE"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--format takes 747, 737TNG, FSX or FS9, not \"A380\"\n"), std::string::npos) << run.err;
+}
+
+TEST_F(PlanToolTest, NoteNamesTheFileWrittenInsteadOfAPlanWithoutUpperCasePln)
+{
+    const ToolRun run = Plan(FullPlan(), {"--format", "fsx", "--output", "plan.pln"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file "
+                           "(747) is written\n"),
+              std::string::npos)
+        << run.err;
+    const ToolRun suited = Plan(FullPlan(), {"--format", "FS9", "--output", "plan.PLN"});
+    ASSERT_EQ(suited.status, 0) << suited.err;
+    EXPECT_EQ(suited.err.find("note:"), std::string::npos) << suited.err;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -2,10 +2,11 @@
 
 #include <getopt.h>
 
-#include <array>
 #include <cstring>
 #include <string_view>
 
+#include "PlanFormatTexts.h"
+#include "export/PlanFormats.h"
 #include "navdata/Cp949.h"
 
 namespace corvane::plan {
@@ -51,9 +52,6 @@ constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
-
-// The save dialog's file types, counted from 1.
-constexpr std::array<std::string_view, 4> kFormats{"747", "737TNG", "FSX", "FS9"};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -111,11 +109,14 @@ ParseResult ParseArguments(int argc, char** argv)
                 result.error = std::string("--plan-type takes VFR or IFR, not \"") + optarg + "\"";
             break;
         case kFormat: {
-            for (std::size_t i = 0; i < kFormats.size(); ++i)
-                if (EqualsIgnoringCase(optarg, kFormats[i]))
+            // The word names a row of the format table; its position is
+            // the save dialog's file type.
+            const auto formats = PlanFormats();
+            for (std::size_t i = 0; i < formats.size(); ++i)
+                if (EqualsIgnoringCase(optarg, formats[i].name))
                     o.formatTypeIndex = static_cast<int>(i + 1);
             if (!o.formatTypeIndex)
-                result.error = std::string("--format takes 747, 737TNG, FSX or FS9, not \"") + optarg + "\"";
+                result.error = "--format takes " + FormatWords(formats, " or ") + ", not \"" + optarg + "\"";
             break;
         }
         case ':':
@@ -162,8 +163,9 @@ std::string HelpText()
                [--sid-transition NAME] --arrival ICAO [--approach NAME]
                [--approach-transition NAME] [--star NAME] [--star-transition NAME]
                [--route "FIX AIRWAY FIX ..."] [--plan-type VFR|IFR]
-               [--cruise-altitude TEXT] --format 747|737TNG|FSX|FS9 --output FILE
-  corvane-plan [--workdir DIR] --departure ICAO --list
+)HELP"
+           "               [--cruise-altitude TEXT] --format " +
+           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
 
@@ -205,17 +207,8 @@ Choices, made in the order a pilot makes them on the pages
                      10000).
 
 Saving
-  --format 747|737TNG|FSX|FS9
-                     File type chosen in the save dialog: 747 and 737TNG
-                     write an FMC route file (.RTE) for the PMDG 747 or
-                     737NG, FSX and FS9 a flight-plan file (.PLN).
-  --output FILE      File to write, used as given (no extension is added).
-                     As in Corvane, a PLN file is written only when the name
-                     ends in exactly ".PLN" (upper case) and the format is FSX
-                     or FS9; every other combination writes an FMC route
-                     file. The file is replaced only by a complete new one
-                     (written beside it, then renamed).
-
+)HELP" + FormatHelp() +
+           OutputHelp() + R"HELP(
 Listing
   --list             Print what the page lists offer, one choice a line:
                      under "departure ICAO (name)" each runway with its

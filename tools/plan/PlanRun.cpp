@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "PlanFormatTexts.h"
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
 #include "export/Writers.h"
@@ -206,8 +207,9 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
     }
 
     const std::string extension = PlanServices::ExtensionOf(*options.output);
-    if ((*options.formatTypeIndex == 3 || *options.formatTypeIndex == 4) && extension != "PLN")
-        err << "corvane-plan: note: the file name does not end in \".PLN\", so an FMC route file (747) is written\n";
+    const std::string note = FormatNote(*options.formatTypeIndex, extension);
+    if (!note.empty())
+        err << "corvane-plan: note: " << note << '\n';
 
     SaveRoute(p.doc, p.view->database, p.view->plan, p.services);
     if (!p.services.saved)

@@ -587,7 +587,7 @@ class ProcedureFile:
         p = 0
         while p < n_limit and tokens[p] != "end" and count < 30:
             previous = slots[count - 1] if count > 0 else None
-            # Rule R: threshold and far end; of several in a row the last wins.
+            # RNW: threshold and far end; of several in a row the last wins.
             if t(p, 0) == "RNW":
                 d = t(p, 1)
                 near = self.label_position(d)
@@ -603,7 +603,7 @@ class ProcedureFile:
                     slots[count + 1] = (far[0], far[1], d)
                 if t(p, 2) != "RNW":
                     count += 2
-            # Rule F
+            # FIX: plain, overflown, constrained or held
             if t(p, 0) == "FIX":
                 if t(p, 1) == "OVERFLY":
                     position = self.fix_position(t(p, 2), where)
@@ -643,7 +643,7 @@ class ProcedureFile:
                     if position:
                         slots[count] = (position[0], position[1], name)
                         count += 1
-            # Rules U, D, I
+            # HDG/TRK until an altitude, until a distance from a fix, or to an intercept
             if t(p, 0) in ("TRK", "HDG"):
                 if previous is None or count == 0:
                     self.problems.check(False, where, f"{t(p, 0)} leg without a point before it")

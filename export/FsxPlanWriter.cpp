@@ -1,5 +1,4 @@
-// The two flight-plan files of the simulators: the AceXML document of FSX
-// and the ini-style plan of FS9. Both list the waypoints that
+// The flight plan of FSX: an AceXML document listing the waypoints that
 // CollectPlanWaypoints gives.
 
 #include <string>
@@ -51,11 +50,6 @@ std::string FsxPosition(GeoPoint p)
     return FormatDegrees(p.y) + "," + FormatDegrees(p.x) + ",+00000.00";
 }
 
-std::string Fs9Position(GeoPoint p)
-{
-    return FormatDegrees(p.y) + ", " + FormatDegrees(p.x) + ", +000000.00";
-}
-
 }  // namespace
 
 std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
@@ -100,31 +94,6 @@ std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*dat
 
     out.Line("    </FlightPlan.FlightPlan>");
     out.Line("</SimBase.Document>");
-    return out.Take();
-}
-
-std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
-{
-    LineBuilder out;
-    out.Line("[flightplan]");
-    out.Line("AppVersion=9.1.40901");
-    out.Line({"title=", doc.departureId, " to ", doc.destinationId});
-    out.Line({"description=", doc.departureId, ", ", doc.destinationId});
-    out.Line({"type=", doc.flightPlanType});
-    out.Line("routetype=3");
-    out.Line({"cruising_altitude=", doc.cruiseAltitude});
-    out.Line({"departure_id=", doc.departureId, ", ", Fs9Position(doc.departurePoint)});
-    out.Line({"departure_position=", doc.departurePosition});
-    out.Line({"destination_id=", doc.destinationId, ", ", Fs9Position(doc.destinationPoint)});
-    out.Line({"departure_name=", doc.departureName});
-    out.Line({"destination_name=", doc.destinationName});
-
-    int number = 0;
-    for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
-        out.Line({"waypoint.", std::to_string(number), "=, ", point.fs9Name, ", , ", point.fs9Name, ", ",
-                  point.fs9Letter, ", ", Fs9Position(point.position), ", "});
-        ++number;
-    }
     return out.Take();
 }
 

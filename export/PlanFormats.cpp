@@ -1,0 +1,70 @@
+#include "export/PlanFormats.h"
+
+#include <array>
+
+#include "export/Writers.h"
+
+namespace corvane {
+namespace {
+
+// The four file types pilots have always had keep their order and their
+// first place; new formats follow them.
+constexpr std::array<PlanFormat, 4> kPlanFormats{{
+    {PlanFormatId::Pmdg747Route, "747", "PMDG 747 FSX/FS9겸용 FMC (*.RTE)", "*.RTE", "", &WriteRouteFile747,
+     "an FMC route file", "for the PMDG 747 or 737NG"},
+    {PlanFormatId::Pmdg737Route, "737TNG", "PMDG 737TNG FS9용 FMC (*.RTE)", "*.RTE", "", &WriteRouteFile737NG,
+     "an FMC route file", "for the PMDG 747 or 737NG"},
+    // The simulators' plans only under a name ending in upper-case "PLN",
+    // as the program has always decided.
+    {PlanFormatId::FsxPlan, "FSX", "FSX 비행계획 PLN 파일(*.PLN)", "*.PLN", "PLN", &WriteFsxPlan,
+     "a flight-plan file", ""},
+    {PlanFormatId::Fs9Plan, "FS9", "FS9 비행계획 PLN파일(*.PLN)", "*.PLN", "PLN", &WriteFs9Plan,
+     "a flight-plan file", ""},
+}};
+
+}  // namespace
+
+std::span<const PlanFormat> PlanFormats() { return kPlanFormats; }
+
+const PlanFormat& FallbackPlanFormat() { return kPlanFormats.front(); }
+
+const PlanFormat& PlanFormatOf(PlanFormatId id)
+{
+    for (const PlanFormat& format : kPlanFormats)
+        if (format.id == id)
+            return format;
+    return FallbackPlanFormat();  // every id has its row; the table test checks it
+}
+
+const PlanFormat* PlanFormatOfDialogType(int typeIndex)
+{
+    if (typeIndex < 1 || static_cast<std::size_t>(typeIndex) > kPlanFormats.size())
+        return nullptr;
+    return &kPlanFormats[static_cast<std::size_t>(typeIndex) - 1];
+}
+
+const PlanFormat& ChosenPlanFormat(std::string_view exportFormat, std::string_view fileExtension)
+{
+    for (const PlanFormat& format : kPlanFormats) {
+        if (format.name != exportFormat)
+            continue;
+        if (!format.requiredExtension.empty() && fileExtension != format.requiredExtension)
+            break;
+        return format;
+    }
+    return FallbackPlanFormat();
+}
+
+std::string SaveDialogFilter()
+{
+    std::string filter;
+    for (const PlanFormat& format : kPlanFormats) {
+        filter.append(format.dialogText);
+        filter.push_back('|');
+        filter.append(format.dialogPattern);
+        filter.push_back('|');
+    }
+    return filter;
+}
+
+}  // namespace corvane
