@@ -19,6 +19,9 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_glframe
 //
 // The times are wall-clock times (llvmpipe rasterises on its own threads).
+// CORVANE_BENCH_PAIRS sets the number of paired frames of the summary (7),
+// CORVANE_BENCH_SUMMARY_ONLY=1 skips the Google Benchmark runs. The exit
+// status is 2 when a batched frame differs from its immediate one.
 
 #include <benchmark/benchmark.h>
 

@@ -25,6 +25,11 @@ namespace corvane {
 // labels
 // whose anchor lies outside the view volume are dropped before any GL call
 // (GL would mark their raster position invalid and draw nothing).
+// Labels are drawn from a texture holding all glyphs of their font: each
+// glyph a quad on whole pixels where glBitmap would put it (the raster
+// position worked out in GL's own single-precision steps), all quads of a
+// font and colour in one call. Texts with an empty glyph, such as a
+// space, are still written as bitmaps.
 // Same-coloured writes commute, so deferring geometry until the colour,
 // width or matrix changes keeps every pixel as the immediate way draws it.
 //
