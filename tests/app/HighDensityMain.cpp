@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 
 int main(int argc, char* argv[])
 {

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/GlFormat.h"
+#include "mapview/gl/GlFormat.h"
 
 extern char** environ;
 
