@@ -11,7 +11,9 @@
 
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
+#include "app/Kneeboard.h"
 #include "app/LayerCommands.h"
+#include "app/LegTableDock.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/FrameworkServices.h"
@@ -19,6 +21,7 @@
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
 #include "app/ShellIcons.h"
+#include "resources/LegTableTexts.h"
 #include "resources/ShellTexts.h"
 #include "desktop/UiText.h"
 
@@ -58,6 +61,12 @@ CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDo
     view_->SetSheetOpener([this](CCorvaneView& view) {
         CSelectSheet::Open(&view, view.SelectSheetSlot(), PageContextOf(view.Store(), doc_, services_));
     });
+
+    // The leg table starts hidden, so the window looks as it always has
+    // until the pilot asks for the numbers.
+    legTable_ = new CLegTableDock(*view_, doc_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, legTable_);
+    legTable_->hide();
 
     CreateMenus();
     CreateToolBar();
@@ -111,6 +120,15 @@ void CMainFrame::CreateMenus()
     saveRoute->setText(UiText(ui::kMenuFileSaveRoute));
     connect(saveRoute, &QAction::triggered, this, [this] { app_.OnSaveRoute(); });
 
+    // Printing prints the plan as a kneeboard page.
+    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrintPlan);
+    print->setIcon(ToolbarIcon(kCmdFilePrint));
+    print->setText(UiText(ui::kMenuFilePrint));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::ApplicationShortcut);
+    connect(print, &QAction::triggered, this,
+            [this] { CKneeboard::RunPrintCommand(this, *view_, doc_, legTable_->Options()); });
+
     QAction* toolbarAction = AddCommand(kCmdViewToolbar, ui::kCmdToolbar);
     toolbarAction->setText(UiText(ui::kMenuViewToolbar));
     toolbarAction->setCheckable(true);
@@ -150,10 +168,12 @@ void CMainFrame::CreateMenus()
     QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
+    file->addAction(print);
     QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
+    viewMenu->addAction(legTable_->toggleViewAction());
     QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
     help->addAction(about);
 }
@@ -183,11 +203,7 @@ void CMainFrame::CreateToolBar()
     connect(clearQuery, &QAction::triggered, this, &CMainFrame::OnClearQueriedAirway);
     toolBar_->addAction(clearQuery);
     toolBar_->addSeparator();
-    // Printing was never built: the button is there, disabled.
-    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrint);
-    print->setIcon(ToolbarIcon(kCmdFilePrint));
-    print->setEnabled(false);
-    toolBar_->addAction(print);
+    toolBar_->addAction(Action(kCmdFilePrint));
     toolBar_->addSeparator();
     toolBar_->addAction(Action(kCmdAppAbout));
 

@@ -7,6 +7,10 @@ RoutePage::RoutePage(PageContext context) : ctx_(context) {}
 void RoutePage::Activate()
 {
     routeText = ctx_.doc.routeText;
+    // The page shows what a save writes: a reopened sheet showed "VFR" and
+    // "10000" while the document held the pilot's earlier choice.
+    flightPlanTypeIndex = ctx_.doc.flightPlanType == "IFR" ? 1 : 0;
+    cruiseAltitudeText = ctx_.doc.cruiseAltitude;
     airwayList.Clear();
     const NavigationDatabase& database = ctx_.database;
     for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r)

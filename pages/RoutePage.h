@@ -24,8 +24,9 @@ public:
     // their airway ("FIX AIRWAY"), tokens and points beyond the capacities.
     RouteExpansionResult lastExpansion;
 
-    // Page activated: the route text comes from the document and the
-    // airway list is refilled with the first record of every airway run.
+    // Page activated: the route text, the flight-plan type and the cruise
+    // altitude come from the document, and the airway list is refilled with
+    // the first record of every airway run.
     void Activate();
 
     // "확인": expands the route text, stores the normalised text in the

@@ -33,7 +33,6 @@ inline constexpr std::string_view kCmdVor = "VOR주파수를 화면에 표시합
 inline constexpr std::string_view kCmdGrid = "위도/경도 선을 표시합니다.\n위도/경도 보기/감추기";
 inline constexpr std::string_view kCmdAirways = "AirWay를 화면에 표시합니다.\nAirWay 보기/감추기";
 inline constexpr std::string_view kCmdSaveRoute = "설정된 경로를 FMC 또는 비행계획 파일로 저장합니다.\n비행경로 저장";
-inline constexpr std::string_view kCmdPrint = "미 구현 문서를 인쇄합니다.\n인쇄(미구현^^)";
 inline constexpr std::string_view kCmdAbout = "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보";
 inline constexpr std::string_view kCmdExit = "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기";
 inline constexpr std::string_view kCmdToolbar = "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제";

@@ -9,6 +9,8 @@ CORVANE_PACKAGES=(
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     imagemagick x11-utils openbox xdotool locales python3
+    libgeographiclib-dev poppler-utils
+    clang libclang-rt-14-dev libxml2-utils
 )
 
 corvane_sudo() {

@@ -36,6 +36,10 @@ public:
     void FindAirport()
     {
         ReadControls();
+        // The old airport's lists go before the search can show a message
+        // (no such airport, no procedure file) over them.
+        page_.ForgetChoices();
+        ShowLists();
         page_.FindAirport();
         ShowLists();
     }

@@ -87,8 +87,9 @@ TEST(DesktopSheet, CommandOpensTheSheetOverTheMapOnceAndAnewAfterAClose)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ActivePageIndex(), 0);
     ClickTab(again->Tabs(), 2);
-    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1026")->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("10000"));
+    // The page shows what a save writes: the document's choice.
+    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1027")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("FL390"));
     EXPECT_EQ(d.doc().flightPlanType, "IFR");
     EXPECT_EQ(d.doc().cruiseAltitude, "FL390");
 

@@ -146,7 +146,8 @@ TEST_F(PagesTest, EnterOnAnyControlOfThePageSearchesAndGoesNoFurther)
     TypeInto(arrivalEdit, QStringLiteral("rkpk"));
     QTest::keyClick(Find<QListWidget>(Arrival(), "list1011"), Qt::Key_Return);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
-    EXPECT_EQ(w.doc.departureId, "ZZZZ");
+    EXPECT_EQ(w.doc.departureId, "");  // ZZZZ was not found: no departure
+    EXPECT_EQ(sheet->Departure()->Page().icaoText, "ZZZZ");
     EXPECT_EQ(probe.seen, 0);
 }
 
@@ -157,7 +158,8 @@ TEST_F(PagesTest, HangulTypedReachesThePagesInTheLegacyCodePage)
     CommitText(edit, Qs("김해"));
     EXPECT_EQ(edit->text(), Qs("김해"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(w.doc.departureId, Utf8ToCp949("김해"));
+    EXPECT_EQ(sheet->Departure()->Page().icaoText, Utf8ToCp949("김해"));
+    EXPECT_EQ(w.doc.departureId, "");  // not found: no departure
     ASSERT_EQ(w.services.messages.size(), 1u);
     EXPECT_EQ(w.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
 
@@ -203,8 +205,9 @@ TEST_F(PagesTest, ArrivalByClicksKeepsTheFilesOrderAndFiltersStars)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
     EXPECT_EQ(Items(approaches), (QStringList{"ILS36", "VOR18"}));
-    // The other lists keep their entries until the next selection.
-    EXPECT_EQ(Items(stars), (QStringList{Qs("나비1")}));
+    // Nothing of RKSS's choices is left on the page.
+    EXPECT_EQ(stars->count(), 0);
+    EXPECT_EQ(w.doc.starName, "");
 
     ASSERT_TRUE(ClickItem(approaches, QStringLiteral("VOR18")));
     EXPECT_EQ(Items(stars), (QStringList{"DOTOL1", "MOKPO1"}));

@@ -2,11 +2,13 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
 #include "PlanFormatTexts.h"
 #include "export/PlanFormats.h"
+#include "legs/MagneticVariation.h"
 #include "navdata/Cp949.h"
 
 namespace corvane::plan {
@@ -30,6 +32,10 @@ enum OptionId : int {
     kOutput,
     kList,
     kHelp,
+    kLegs,
+    kLegsFormat,
+    kGroundSpeed,
+    kLegsDate,
 };
 
 constexpr option kLongOptions[] = {
@@ -50,6 +56,10 @@ constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, kOutput},
     {"list", no_argument, nullptr, kList},
     {"help", no_argument, nullptr, kHelp},
+    {"legs", no_argument, nullptr, kLegs},
+    {"legs-format", required_argument, nullptr, kLegsFormat},
+    {"ground-speed", required_argument, nullptr, kGroundSpeed},
+    {"legs-date", required_argument, nullptr, kLegsDate},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -67,6 +77,44 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+// A whole number or decimal in the C locale, nothing after it.
+std::optional<double> Number(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// YYYY-MM-DD as a decimal year.
+std::optional<double> DateYear(std::string_view text)
+{
+    int parts[3] = {0, 0, 0};
+    std::size_t at = 0;
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t width = k == 0 ? 4 : 2;
+        if (at + width > text.size())
+            return std::nullopt;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + width, parts[k]);
+        if (ec != std::errc() || end != text.data() + at + width)
+            return std::nullopt;
+        at += width;
+        if (k < 2) {
+            if (at >= text.size() || text[at] != '-')
+                return std::nullopt;
+            ++at;
+        }
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (at != text.size() || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > kDays[parts[1] - 1])
+        return std::nullopt;
+    const bool leap = (parts[0] % 4 == 0 && parts[0] % 100 != 0) || parts[0] % 400 == 0;
+    if (parts[1] == 2 && parts[2] == 29 && !leap)
+        return std::nullopt;
+    return DecimalYear(parts[0], parts[1], parts[2]);
 }
 
 }  // namespace
@@ -100,6 +148,33 @@ ParseResult ParseArguments(int argc, char** argv)
         case kOutput: o.output = optarg; break;
         case kList: o.list = true; break;
         case kHelp: o.help = true; break;
+        case kLegs:
+            if (!o.legsFormat)
+                o.legsFormat = "text";
+            break;
+        case kLegsFormat:
+            if (EqualsIgnoringCase(optarg, "text") || EqualsIgnoringCase(optarg, "csv") ||
+                EqualsIgnoringCase(optarg, "json")) {
+                std::string format = optarg;
+                for (char& c : format)
+                    if (c >= 'A' && c <= 'Z')
+                        c = static_cast<char>(c - 'A' + 'a');
+                o.legsFormat = format;
+            } else {
+                result.error = std::string("--legs-format takes text, csv or json, not \"") + optarg + "\"";
+            }
+            break;
+        case kGroundSpeed:
+            o.groundSpeed = Number(optarg);
+            if (!o.groundSpeed || !(*o.groundSpeed > 0 && *o.groundSpeed < 2000))
+                result.error = std::string("--ground-speed takes knots above 0 and below 2000, not \"") + optarg +
+                               "\"";
+            break;
+        case kLegsDate:
+            o.legsYear = DateYear(optarg);
+            if (!o.legsYear)
+                result.error = std::string("--legs-date takes a date YYYY-MM-DD, not \"") + optarg + "\"";
+            break;
         case kPlanType:
             if (EqualsIgnoringCase(optarg, "VFR"))
                 o.planTypeIndex = 0;
@@ -143,12 +218,20 @@ ParseResult ParseArguments(int argc, char** argv)
                  o.starTransition || o.route || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
                  o.output)
             result.error = "--list takes only --workdir, --departure and --arrival";
+        else if (o.legsFormat || o.groundSpeed || o.legsYear)
+            result.error = "--list prints no leg table";
+        return result;
+    }
+    if ((o.groundSpeed || o.legsYear) && !o.legsFormat) {
+        result.error = "--ground-speed and --legs-date need --legs";
         return result;
     }
     if (!o.departure)
         result.error = "--departure is required";
     else if (!o.arrival)
         result.error = "--arrival is required";
+    else if (o.legsFormat && !o.formatTypeIndex && !o.output)
+        return result;  // the leg table alone: nothing is saved
     else if (!o.formatTypeIndex)
         result.error = "--format is required";
     else if (!o.output || o.output->empty())
@@ -165,7 +248,9 @@ std::string HelpText()
                [--route "FIX AIRWAY FIX ..."] [--plan-type VFR|IFR]
 )HELP"
            "               [--cruise-altitude TEXT] --format " +
-           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan [--workdir DIR] --departure ICAO --list
+           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
+               [--legs-date YYYY-MM-DD] [--format ... --output FILE]
+  corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
 
@@ -217,6 +302,24 @@ Listing
                      transitions, then each approach transition with the
                      STARs it lists. Every line begins with the option that
                      takes the choice; an empty choice is shown as "".
+
+Leg table
+  --legs             After the choices, print the plan's legs on standard
+                     output, the table the desktop program shows: every
+                     waypoint in the order the flight-plan files list them,
+                     with what it is reached by, position, navaid frequency,
+                     leg distance (NM, WGS84 geodesic), true and magnetic
+                     course (World Magnetic Model 2025), cumulative distance,
+                     leg time and elapsed time, then the totals with the
+                     great-circle distance and the route's ratio to it.
+                     With --legs, --format and --output are optional; given,
+                     the plan is saved as well.
+  --legs-format text|csv|json
+                     Aligned text (default), CSV or JSON; implies --legs.
+  --ground-speed KT  Ground speed of the times (default 420 knots).
+  --legs-date YYYY-MM-DD
+                     Date of the magnetic variation (default today; held
+                     within the model's years 2025 to 2029).
 
 Texts
   Arguments are read as UTF-8 and handed to the planner in the code page of

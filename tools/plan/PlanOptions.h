@@ -25,6 +25,11 @@ struct PlanOptions {
     std::optional<int> formatTypeIndex;  // file type of the save dialog, 1 to 4
     std::optional<std::string> output;
     bool list = false;
+    // The leg table on standard output: "text", "csv" or "json"; none
+    // when not asked for.
+    std::optional<std::string> legsFormat;
+    std::optional<double> groundSpeed;  // knots
+    std::optional<double> legsYear;     // decimal year of the magnetic variation
     bool help = false;
 };
 
