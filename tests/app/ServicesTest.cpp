@@ -138,7 +138,7 @@ TEST_F(ServicesTest, StandardDialogButtonsAndLabelsReadInKorean)
         noText = box->button(QMessageBox::No)->text();
         box->button(QMessageBox::Yes)->click();
     });
-    ASSERT_TRUE(services().AskSaveFile("X", Cp949(ui::kSaveFilter), Cp949(ui::kSaveDefaultExtension)).has_value());
+    ASSERT_TRUE(services().AskSaveFile("X", Cp949(SaveDialogFilter()), Cp949(ui::kSaveDefaultExtension)).has_value());
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
     EXPECT_EQ(lookIn, U("다음에서 찾기:"));
     EXPECT_EQ(fileType, U("파일 형식:"));
