@@ -441,7 +441,11 @@ TEST_F(PlanToolTest, HelpDescribesTheFormatsOfTheSaveDialog)
                            "                     ends in exactly \".PLN\" (upper case) and the format is\n"
                            "                     FSX or FS9; every other combination writes an FMC route\n"
                            "                     file. The file is replaced only by a complete new one\n"
-                           "                     (written beside it, then renamed).\n"
+                           "                     (written beside it, then renamed); a symbolic link is\n"
+                           "                     followed and its target replaced; a FIFO or device is\n"
+                           "                     written directly; other special files are refused. \"-\"\n"
+                           "                     writes to standard output, as a PLN file for FSX and\n"
+                           "                     FS9.\n"
                            "\n"
                            "Listing\n"),
               std::string::npos)
