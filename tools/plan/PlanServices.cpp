@@ -1,9 +1,9 @@
 #include "PlanServices.h"
 
-
 #include <filesystem>
 #include <ostream>
 
+#include "export/PlanFormats.h"
 #include "navdata/Cp949.h"
 #include "navdata/FileBytes.h"
 
