@@ -10,6 +10,7 @@ CORVANE_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     imagemagick x11-utils openbox xdotool locales python3
     libgeographiclib-dev poppler-utils
+    clang libclang-rt-14-dev libxml2-utils
 )
 
 corvane_sudo() {

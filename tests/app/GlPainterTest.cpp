@@ -251,12 +251,64 @@ protected:
 
 TEST_F(GlPainterTest, BatchedFramesArePixelIdenticalToImmediateFrames)
 {
-    for (const int zoom : {1, 8, 64}) {
+    for (const int zoom : {1, 8, 64, 8192}) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         const auto scene = [zoom](MapPainter& p) { DrawScene(p, zoom); };
         const QImage immediate = Frame(zoom, true, scene);
         const QImage batched = Frame(zoom, false, scene);
         EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the scene must really draw";
+        EXPECT_EQ(CountDifferences(immediate, batched), 0);
+    }
+}
+
+// Labels drawn from the glyph texture must cover the very pixels the
+// bitmaps cover: every byte value of every font, anchors stepping by
+// fractions of a pixel (where rounding the raster position decides the
+// pixel), under the map's large pan translation and under a rotation, at
+// every zoom the map has.
+TEST_F(GlPainterTest, TexturedLabelsCoverThePixelsOfTheBitmaps)
+{
+    std::string everyByte;
+    for (int code = 1; code < 256; ++code)
+        everyByte.push_back(static_cast<char>(code));
+    for (const int zoom : {1, 8, 64, 8192}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        const auto scene = [&](MapPainter& p) {
+            p.Clear();
+            const MapPainter::FontHandle fonts[] = {p.CreateFont("Arial", 14), p.CreateFont("Arial", 12),
+                                                    p.CreateFont("굴림", 9)};
+            // A model unit in pixels at this zoom, from the projection.
+            const double unit = 2.0 / (ProjectionMatrix(*ComputeProjection(kWidth, kHeight, zoom))[0] * kWidth);
+            p.PushMatrix();
+            p.Translate(-127'000'000.0, -37'000'000.0, 0);
+            const Rgb colours[] = {{255, 255, 255}, {255, 0, 0}, {86, 206, 255}};
+            for (int row = 0; row < 40; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const int step = row * 3 + column;
+                    p.SetColor(colours[step % 3]);
+                    // Sevenths of a pixel plus a hair, on both axes.
+                    const double dx = (step % 7) / 7.0 + (step % 2 ? 1e-5 : -1e-5);
+                    const double dy = (step % 5) / 5.0 + (step % 3 ? 2e-5 : 0.0);
+                    const double x = 127'000'000.0 + (-190 + column * 130 + dx) * unit;
+                    const double y = 37'000'000.0 + (-140 + row * 7 + dy) * unit;
+                    const std::string text = everyByte.substr(static_cast<std::size_t>(step * 7) % 240, 16);
+                    p.DrawLabel(fonts[step % 3], static_cast<float>(x), static_cast<float>(y), 0, text);
+                }
+            }
+            p.PopMatrix();
+            p.PushMatrix();
+            p.Translate(30 * unit, 20 * unit, 0);
+            p.RotateZ(450 - 137);
+            p.SetColor({25, 200, 255});
+            for (int i = 0; i < 20; ++i)
+                p.DrawLabel(fonts[i % 3], static_cast<float>(i * 3.3 * unit), static_cast<float>(i * 1.7 * unit), 0,
+                            everyByte.substr(static_cast<std::size_t>(i * 11), 12));
+            p.PopMatrix();
+            p.Flush();
+        };
+        const QImage immediate = Frame(zoom, true, scene);
+        const QImage batched = Frame(zoom, false, scene);
+        EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the labels must really draw";
         EXPECT_EQ(CountDifferences(immediate, batched), 0);
     }
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "ShellHarness.h"
+#include "tests/support/WriteFailure.h"
 #include "app/CommandIds.h"
 #include "app/FileFilters.h"
 #include "export/PlanFormats.h"
@@ -231,6 +232,54 @@ TEST_F(ServicesTest, DocumentSaveReplacesAWholeFileAndReportsAFailure)
     const QString text = shell_->answerer->seen().back().text;
     EXPECT_TRUE(text.startsWith(QString::fromStdString(missing.string()))) << text.toStdString();
     EXPECT_TRUE(text.contains(U("파일을 저장하지 못했습니다."))) << text.toStdString();
+}
+
+// A write that fails after the buffer took the bytes (a full disk) once
+// replaced the plan with an empty file and reported success.
+TEST_F(ServicesTest, FailedWriteKeepsTheOldPlanAndSaysSo)
+{
+    const auto path = Here("plan.PLN");
+    std::ofstream(path) << "the pilot's plan";
+    const std::size_t before = shell_->answerer->seen().size();
+    bool saved = true;
+    {
+        testing::FileSizeLimit limit(100);
+        saved = services().SaveDocument(path.string(), std::string(5000, 'x'));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(path), "the pilot's plan");
+    ASSERT_EQ(shell_->answerer->seen().size(), before + 1);
+    const QString text = shell_->answerer->seen().back().text;
+    EXPECT_TRUE(text.contains(U("파일을 저장하지 못했습니다."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(U("File too large"))) << text.toStdString();
+
+    testing::TinyFileSystem disk(Here("tiny"), "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    std::ofstream(Here("tiny") / "plan.PLN") << "the pilot's plan";
+    EXPECT_FALSE(services().SaveDocument((Here("tiny") / "plan.PLN").string(), std::string(200'000, 'x')));
+    EXPECT_EQ(ReadFile(Here("tiny") / "plan.PLN"), "the pilot's plan");
+    EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("No space left on device")));
+}
+
+TEST_F(ServicesTest, SaveWritesThroughALinkAndIntoADeviceAndRefusesAFolder)
+{
+    std::filesystem::create_directories(Here("plans"));
+    std::ofstream(Here("plans") / "target.RTE") << "old";
+    std::filesystem::create_symlink("plans/target.RTE", Here("link.RTE"));
+    EXPECT_TRUE(services().SaveDocument(Here("link.RTE").string(), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Here("link.RTE")));
+    EXPECT_EQ(ReadFile(Here("plans") / "target.RTE"), "new");
+
+    EXPECT_TRUE(services().SaveDocument("/dev/null", "plan"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    std::filesystem::create_directories(Here("folder.RTE"));
+    const std::size_t before = shell_->answerer->seen().size();
+    EXPECT_FALSE(services().SaveDocument(Here("folder.RTE").string(), "plan"));
+    EXPECT_TRUE(std::filesystem::is_directory(Here("folder.RTE")));
+    ASSERT_EQ(shell_->answerer->seen().size(), before + 1);
+    EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("Is a directory")));
 }
 
 TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAsking)

@@ -2,6 +2,8 @@
 // toolbar, status bar, layer commands, about box.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,6 +35,25 @@ TEST(ShellStartTest, TitleWithoutIdentificationFileSaysSo)
     auto shell = StartShell(false);
     ASSERT_TRUE(shell->started);
     EXPECT_EQ(shell->frame().windowTitle(), U("Corvane v1.20 - 버젼 정보가 없음"));
+}
+
+// The Windows code page's pair A2 E8, which glibc's table lacks, at the end
+// of the identification once crashed the program before its window showed.
+TEST(ShellStartTest, TitleWithTheCodePagePairGlibcLacks)
+{
+    struct Case {
+        const char* ident;
+        const char* title;
+    };
+    for (const Case& c : {Case{"AIRAC \xA2\xE8", "Corvane v1.20 - AIRAC \xE3\x89\xBE"},
+                          Case{"\xA2\xE8X", "Corvane v1.20 - \xE3\x89\xBEX"}}) {
+        auto shell = StartShell(false, [&](const std::filesystem::path& world) {
+            std::ofstream(world / "NavData" / "fmc_ident.txt", std::ios::binary)
+                << "[Ident]\r\nNavData=" << c.ident << "\r\n";
+        });
+        ASSERT_TRUE(shell->started);
+        EXPECT_EQ(shell->frame().windowTitle(), U(c.title));
+    }
 }
 
 TEST(ShellStartTest, DataIsLoadedAndTheCacheMessageCameBeforeAnyWindow)

@@ -26,6 +26,7 @@ enum OptionId : int {
     kStar,
     kStarTransition,
     kRoute,
+    kFindRoute,
     kPlanType,
     kCruiseAltitude,
     kFormat,
@@ -50,6 +51,7 @@ constexpr option kLongOptions[] = {
     {"star", required_argument, nullptr, kStar},
     {"star-transition", required_argument, nullptr, kStarTransition},
     {"route", required_argument, nullptr, kRoute},
+    {"find-route", no_argument, nullptr, kFindRoute},
     {"plan-type", required_argument, nullptr, kPlanType},
     {"cruise-altitude", required_argument, nullptr, kCruiseAltitude},
     {"format", required_argument, nullptr, kFormat},
@@ -144,6 +146,7 @@ ParseResult ParseArguments(int argc, char** argv)
         case kStar: o.star = text(optarg); break;
         case kStarTransition: o.starTransition = text(optarg); break;
         case kRoute: o.route = text(optarg); break;
+        case kFindRoute: o.findRoute = true; break;
         case kCruiseAltitude: o.cruiseAltitude = text(optarg); break;
         case kOutput: o.output = optarg; break;
         case kList: o.list = true; break;
@@ -215,7 +218,7 @@ ParseResult ParseArguments(int argc, char** argv)
         if (!o.departure && !o.arrival)
             result.error = "--list needs --departure or --arrival";
         else if (o.runway || o.sid || o.sidTransition || o.approach || o.approachTransition || o.star ||
-                 o.starTransition || o.route || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
+                 o.starTransition || o.route || o.findRoute || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
                  o.output)
             result.error = "--list takes only --workdir, --departure and --arrival";
         else if (o.legsFormat || o.groundSpeed || o.legsYear)
@@ -226,7 +229,9 @@ ParseResult ParseArguments(int argc, char** argv)
         result.error = "--ground-speed and --legs-date need --legs";
         return result;
     }
-    if (!o.departure)
+    if (o.route && o.findRoute)
+        result.error = "--route and --find-route exclude each other: give the route or have it found";
+    else if (!o.departure)
         result.error = "--departure is required";
     else if (!o.arrival)
         result.error = "--arrival is required";
@@ -245,7 +250,7 @@ std::string HelpText()
   corvane-plan [--workdir DIR] --departure ICAO [--runway RWY] [--sid NAME]
                [--sid-transition NAME] --arrival ICAO [--approach NAME]
                [--approach-transition NAME] [--star NAME] [--star-transition NAME]
-               [--route "FIX AIRWAY FIX ..."] [--plan-type VFR|IFR]
+               [--route "FIX AIRWAY FIX ..." | --find-route] [--plan-type VFR|IFR]
 )HELP"
            "               [--cruise-altitude TEXT] --format " +
            FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
@@ -285,6 +290,16 @@ Choices, made in the order a pilot makes them on the pages
                      along the airways as "확인" on the route page does.
                      A segment whose first fix is not on its airway adds no
                      point; it is named on standard error.
+  --find-route       Find the route over the airways instead, as "경로 찾기"
+                     on the route page does: from the end of the SID
+                     transition (else of the SID, else the departure
+                     airport) to the start of the STAR transition (else of
+                     the STAR, the approach transition, the approach, else
+                     the arrival airport), joining the airways within
+                     100 NM of an end that is not an airway fix. The route
+                     text found is printed on standard error and used as
+                     --route would be. Without a route nothing is saved
+                     (exit status 1).
   --plan-type VFR|IFR
                      Flight-plan type of the PLN files (default VFR).
   --cruise-altitude TEXT
@@ -329,7 +344,8 @@ Texts
 
 Exit status
   0    the plan was saved, or the lists were printed
-  1    an airport was not found, or the file could not be written
+  1    an airport was not found, --find-route found no route, or the file
+       could not be written
   2    the command line is wrong, or a choice is not one the list offers
        (the message names what the list offers)
   255  Corvane.ini or a navigation data file is missing (as Corvane itself)

@@ -20,6 +20,7 @@ struct PlanOptions {
     std::optional<std::string> star;
     std::optional<std::string> starTransition;
     std::optional<std::string> route;
+    bool findRoute = false;  // the route page's "경로 찾기" instead of --route
     std::optional<int> planTypeIndex;  // 0 = VFR, 1 = IFR
     std::optional<std::string> cruiseAltitude;
     std::optional<int> formatTypeIndex;  // file type of the save dialog, 1 to 4
