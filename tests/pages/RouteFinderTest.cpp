@@ -180,7 +180,7 @@ TEST_P(TidyNetworks, FindTheLeastCostRouteAndWriteATextThatExpandsToIt)
         ASSERT_LE(route.segments, 49u) << "the search had to trade length for fewer airways";
         EXPECT_NEAR(route.costMetres, best, 1e-6 * best + 1e-6);
         // The cost is the length flown plus one penalty per airway.
-        EXPECT_NEAR(route.costMetres, route.distanceMetres + settings.airwayPenaltyMetres * route.segments,
+        EXPECT_NEAR(route.costMetres, route.distanceMetres + settings.airwayPenaltyMetres * static_cast<double>(route.segments),
                     1e-6 * best + 1e-6);
         ExpectExpandsToFoundPoints(graph, world, route);
 
