@@ -66,12 +66,18 @@ private:
 
 }  // namespace
 
+// CTest reports this status as a skipped test (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
+
 int main(int argc, char* argv[])
 {
     Openbox windowManager;
     if (!WindowManagerRunning()) {
-        std::fprintf(stderr, "no window manager on the display: openbox (scripts/setup.sh) could not be started\n");
-        return 1;
+        // Without a window manager nothing here could be shown either way:
+        // the run says so and is counted as skipped, not as passed.
+        std::fprintf(stderr, "no window manager on the display: openbox (scripts/setup.sh) could not be started; "
+                             "the stacking tests are skipped\n");
+        return kSkipped;
     }
     corvane::RequestMapGlFormat();
     QApplication application(argc, argv);
