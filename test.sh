@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Corvane and runs every test: the whole suite (GUI tests in a real
 # window under Xvfb with Mesa's software OpenGL), then the Qt-free tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz
+# harnesses over their corpora with libFuzzer.
 set -euo pipefail
 CORVANE_ROOT=$(cd "$(dirname "$0")" && pwd)
 source "$CORVANE_ROOT/scripts/setup.sh"
@@ -22,3 +23,15 @@ echo "== Tests (under a virtual display)"
 
 echo "== Qt-free tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$CORVANE_ROOT/build-asan" && ctest --output-on-failure -j "$(nproc)")
+
+# The corpora are also replayed by CTest in both trees above; with clang
+# they are replayed by libFuzzer itself, and fuzzed for
+# CORVANE_FUZZ_SECONDS seconds per harness when that is set.
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== Fuzz harnesses (libFuzzer)"
+    CC=clang CXX=clang++ corvane_build "$CORVANE_ROOT/build-fuzz" -DCORVANE_FUZZ=ON -DCORVANE_BUILD_GUI=OFF \
+        -DCORVANE_BUILD_BENCH=OFF
+    "$CORVANE_ROOT/scripts/fuzz.sh" "$CORVANE_ROOT/build-fuzz" "${CORVANE_FUZZ_SECONDS:-0}"
+else
+    echo "== Fuzz harnesses: clang is not installed; libFuzzer programs skipped (corpora replayed by CTest)"
+fi

@@ -6,6 +6,7 @@
 #include "app/AboutDlg.h"
 #include "app/FileFilters.h"
 #include "app/MainFrame.h"
+#include "app/Language.h"
 #include "app/NavDataDlg.h"
 #include "export/Writers.h"
 #include "mapview/gl/CorvaneView.h"
@@ -18,6 +19,11 @@ namespace corvane {
 CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
     : services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
 {
+    // Every dialog reads in the program's language, also where the
+    // application was made without the program's own start (tests, tools):
+    // Korean unless a language was chosen before.
+    if (!LanguageInstalled())
+        InstallLanguage(UiLanguage::Korean);
 }
 
 CCorvaneApp::~CCorvaneApp()

@@ -22,6 +22,7 @@ const QString kLanguageKey = QStringLiteral("language");
 
 struct Installed {
     UiLanguage language = UiLanguage::Korean;
+    bool done = false;
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
 };
@@ -106,6 +107,7 @@ void InstallLanguage(UiLanguage language)
     installed.program.reset();
     installed.qt.reset();
     installed.language = language;
+    installed.done = true;
     SetTextTranslator(nullptr);
 
     // Korean is the program's own language: its texts need no translation.
@@ -133,6 +135,11 @@ void InstallLanguage(UiLanguage language)
 UiLanguage InstalledLanguage()
 {
     return Current().language;
+}
+
+bool LanguageInstalled()
+{
+    return Current().done;
 }
 
 QMenu* CreateLanguageMenu(QWidget* parent)

@@ -40,6 +40,8 @@ UiLanguage StartLanguage(const std::optional<QString>& option);
 // application object.
 void InstallLanguage(UiLanguage language);
 UiLanguage InstalledLanguage();
+// Whether InstallLanguage ran in this process.
+bool LanguageInstalled();
 
 // The 보기 menu's language choice: one checked item per language. A choice
 // is saved and applies at the next start, which the pilot is told.

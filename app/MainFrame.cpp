@@ -11,8 +11,10 @@
 
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
+#include "app/Kneeboard.h"
 #include "app/Language.h"
 #include "app/LayerCommands.h"
+#include "app/LegTableDock.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
@@ -21,6 +23,7 @@
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
 #include "app/ShellIcons.h"
+#include "resources/LegTableTexts.h"
 #include "desktop/UiText.h"
 #include "resources/DesktopTexts.h"
 #include "resources/ShellTexts.h"
@@ -65,6 +68,12 @@ CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDo
     view_->SetSheetOpener([this](CCorvaneView& view) {
         CSelectSheet::Open(&view, view.SelectSheetSlot(), PageContextOf(view.Store(), doc_, services_));
     });
+
+    // The leg table starts hidden, so the window looks as it always has
+    // until the pilot asks for the numbers.
+    legTable_ = new CLegTableDock(*view_, doc_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, legTable_);
+    legTable_->hide();
 
     CreateMenus();
     CreateToolBar();
@@ -118,6 +127,15 @@ void CMainFrame::CreateMenus()
     saveRoute->setText(UiText(ui::kMenuFileSaveRoute));
     connect(saveRoute, &QAction::triggered, this, [this] { app_.OnSaveRoute(); });
 
+    // Printing prints the plan as a kneeboard page.
+    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrintPlan);
+    print->setIcon(ToolbarIcon(kCmdFilePrint));
+    print->setText(UiText(ui::kMenuFilePrint));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::ApplicationShortcut);
+    connect(print, &QAction::triggered, this,
+            [this] { CKneeboard::RunPrintCommand(this, *view_, doc_, legTable_->Options()); });
+
     QAction* toolbarAction = AddCommand(kCmdViewToolbar, ui::kCmdToolbar);
     toolbarAction->setText(UiText(ui::kMenuViewToolbar));
     toolbarAction->setCheckable(true);
@@ -161,12 +179,14 @@ void CMainFrame::CreateMenus()
     QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
+    file->addAction(print);
     file->addSeparator();
     file->addAction(navData);
     QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
+    viewMenu->addAction(legTable_->toggleViewAction());
     viewMenu->addSeparator();
     viewMenu->addMenu(CreateLanguageMenu(this));
     QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
@@ -198,11 +218,7 @@ void CMainFrame::CreateToolBar()
     connect(clearQuery, &QAction::triggered, this, &CMainFrame::OnClearQueriedAirway);
     toolBar_->addAction(clearQuery);
     toolBar_->addSeparator();
-    // Printing was never built: the button is there, disabled.
-    QAction* print = AddCommand(kCmdFilePrint, ui::kCmdPrint);
-    print->setIcon(ToolbarIcon(kCmdFilePrint));
-    print->setEnabled(false);
-    toolBar_->addAction(print);
+    toolBar_->addAction(Action(kCmdFilePrint));
     toolBar_->addSeparator();
     toolBar_->addAction(Action(kCmdAppAbout));
 

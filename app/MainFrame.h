@@ -16,6 +16,7 @@ namespace corvane {
 
 class CCorvaneApp;
 class CCorvaneView;
+class CLegTableDock;
 struct LayerCommand;
 class FrameworkServices;
 
@@ -44,6 +45,9 @@ public:
     void RunCommand(int commandId);
 
     QToolBar* ToolBar() const { return toolBar_; }
+    // The leg table under the map ("비행계획표"), hidden until the pilot
+    // opens it from the view menu.
+    CLegTableDock* LegTable() const { return legTable_; }
     // Pane 0 shows prompts ("준비" when idle); panes 1 to 3 the map's texts.
     QLabel* StatusPane(int pane) const;
     void SetPaneText(int pane, const QString& text);
@@ -65,6 +69,7 @@ private:
     CCorvaneDoc& doc_;
     CCorvaneView* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    CLegTableDock* legTable_ = nullptr;
     std::array<QLabel*, 4> panes_{};
     std::map<int, QAction*> actions_;
 };

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
+#include "navdata/FileBytes.h"
 #include "resources/ShellTexts.h"
 #include "desktop/UiText.h"
 #include "navdata/UiString.h"
@@ -128,20 +129,17 @@ std::optional<FrameworkServices::SaveChoice> QtFrameworkServices::AskSaveFile(co
 
 bool QtFrameworkServices::SaveBytes(const QString& path, const std::string& bytes)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written)
-        written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (!written) {
+    // The core's save, not QSaveFile: Qt 6.4 renames its temporary file into
+    // place even when the flush inside commit() failed on a full disk, and
+    // it would replace a symbolic link or a FIFO with a plain file.
+    const std::string problem = SaveFileBytes(QFile::encodeName(path).toStdString(), bytes);
+    if (!problem.empty()) {
         const std::string message =
-            InterfacePath(path) + "\n" + Utf8ToCp949(UiString(ui::kSaveFailed)) + "\n" + InterfacePath(file.errorString());
+            InterfacePath(path) + "\n" + Utf8ToCp949(UiString(ui::kSaveFailed)) + "\n" + problem;
         ShowMessage(message);
+        return false;
     }
-    return written;
+    return true;
 }
 
 bool QtFrameworkServices::SaveDocument(const std::string& path, const std::string& bytes)

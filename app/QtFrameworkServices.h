@@ -15,7 +15,7 @@ class CMainFrame;
 
 // The window-framework services with Qt: message boxes captioned
 // "Corvane", the map view's repaint, the main frame's status panes, the
-// save dialog and the document save through QSaveFile. Texts arrive in the
+// save dialog and the document save through the core's SaveFileBytes. Texts arrive in the
 // legacy code page and are decoded here.
 class QtFrameworkServices : public FrameworkServices {
 public:

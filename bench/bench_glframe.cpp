@@ -1,11 +1,17 @@
 // Time of one whole frame of the real GL map widget: paintGL (projection,
 // DrawMap through the GL painter) and glFinish, so that the software
-// renderer has rasterised everything before the clock stops. Every table
-// of the navigation store is filled to capacity with random but
-// deterministic data, every layer is on, a plan's six paths (the approach
-// ending in a hold), a full route and a queried airway are shown. Zoom 1,
-// 8 and 64 over Korea, for the batched painter (the default) and the
-// immediate one.
+// renderer has rasterised everything before the clock stops. Two worlds of
+// random but deterministic data: one the size of a real navigation
+// database (13.8k airports, 72.7k airway records, 60k coastline points,
+// ...) and one with every table of the store filled to capacity. Every
+// layer is on, a plan's six paths (the approach ending in a hold), a full
+// route and a queried airway are shown. Zoom 1, 8, 64 and 8192 over Korea,
+// for the batched painter (the default) and the immediate one.
+//
+// Before the Google Benchmark runs, a summary times both ways frame for
+// frame in turn (medians of paired frames, so that the machine's load
+// falls on both alike), prints the immediate/batched ratio per world and
+// zoom, and checks that both ways give the same frame pixel for pixel.
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -13,6 +19,9 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_glframe
 //
 // The times are wall-clock times (llvmpipe rasterises on its own threads).
+// CORVANE_BENCH_PAIRS sets the number of paired frames of the summary (7),
+// CORVANE_BENCH_SUMMARY_ONLY=1 skips the Google Benchmark runs. The exit
+// status is 2 when a batched frame differs from its immediate one.
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +32,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -100,11 +112,33 @@ constexpr GeoPoint kKorea{127'000'000, 37'000'000};
 constexpr std::size_t kRecordsPerAirway = 25;
 constexpr std::size_t kQueriedAirwayRecords = 150;
 
-void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& services)
+// How much of each table a world fills.
+struct WorldSize {
+    const char* name;
+    std::size_t coastline;
+    std::size_t airways;
+    std::size_t airports;
+    std::size_t ndbs;
+    std::size_t vors;
+    std::size_t outlines;
+    std::size_t ils;
+};
+
+constexpr WorldSize kRealScale{"real-scale", 60'000, 72'700, 13'800, 6'000, 3'900, 12'000, 3'000};
+constexpr WorldSize kCapacity{"capacity",
+                              NavigationDatabase::kCoastlineCapacity,
+                              NavigationDatabase::kAirwayCapacity,
+                              NavigationDatabase::kAirportCapacity,
+                              NavigationDatabase::kNdbCapacity,
+                              NavigationDatabase::kVorCapacity,
+                              NavigationDatabase::kCachedOutlineCapacity,
+                              NavigationDatabase::kCachedIlsCapacity};
+
+void FillWorld(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& services, const WorldSize& size)
 {
     Lcg rng;
     GeoPoint p = rng.Anywhere();
-    for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity; ++i) {
+    for (std::size_t i = 0; i < size.coastline; ++i) {
         const bool newPiece = i % 400 == 0;
         p = newPiece ? rng.Anywhere() : rng.Near(p, 60'000);
         s.database.coastlinePens[i] = newPiece ? 0 : 1;
@@ -112,7 +146,7 @@ void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& ser
     }
     // Airways of 25 records, except the first, which crosses Korea and is
     // the queried one.
-    for (std::size_t i = 0, sequence = 0, airway = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
+    for (std::size_t i = 0, sequence = 0, airway = 0; i < size.airways; ++i) {
         const std::size_t length = airway == 0 ? kQueriedAirwayRecords : kRecordsPerAirway;
         if (sequence == length) {
             sequence = 0;
@@ -128,25 +162,27 @@ void FillToCapacity(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& ser
         s.database.airwayFixNames[i] = Name("FX", i);
         s.database.airwayFixPositions[i] = p;
     }
-    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i) {
+    for (std::size_t i = 0; i < size.airports; ++i) {
         s.database.airportIcaos[i] = Name("K", i);
         s.database.airportPositions[i] = rng.Anywhere();
     }
-    for (std::size_t i = 0; i < NavigationDatabase::kNdbCapacity; ++i) {
+    for (std::size_t i = 0; i < size.ndbs; ++i) {
         s.database.ndbIdents[i] = Name("N", i);
         s.database.ndbFrequencies[i] = "350.00";
         s.database.ndbPositions[i] = rng.Anywhere();
     }
-    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity; ++i) {
+    for (std::size_t i = 0; i < size.vors; ++i) {
         s.database.vorIdents[i] = Name("V", i);
         s.database.vorFrequencies[i] = "116.80";
         s.database.vorPositions[i] = rng.Anywhere();
     }
-    for (RunwayOutline& outline : s.database.cachedOutlines) {
+    for (std::size_t i = 0; i < size.outlines; ++i) {
+        RunwayOutline& outline = s.database.cachedOutlines[i];
         const GeoPoint c = rng.Anywhere();
         outline = {{c, {c.x + 30'000, c.y + 10'000}, {c.x + 30'400, c.y + 9'000}, {c.x + 400, c.y - 1'000}}};
     }
-    for (IlsTriangle& triangle : s.database.cachedIlsTriangles) {
+    for (std::size_t i = 0; i < size.ils; ++i) {
+        IlsTriangle& triangle = s.database.cachedIlsTriangles[i];
         const GeoPoint c = rng.Anywhere();
         triangle = {c, {c.x + 100'000, c.y - 8'000}, {c.x + 100'000, c.y + 8'000}};
     }
@@ -223,7 +259,7 @@ bool StartView(int width, int height)
         RunEventLoop(10);
     if (!view.isValid() || view.Store().view.clientWidth <= 0)
         return false;
-    FillToCapacity(view.Store(), bench->doc, bench->services);
+    FillWorld(view.Store(), bench->doc, bench->services, kCapacity);
     Bench() = std::move(bench);
     return true;
 }
@@ -259,8 +295,70 @@ void RunFrames(benchmark::State& state, bool immediate)
 void BM_GlFrameBatched(benchmark::State& state) { RunFrames(state, false); }
 void BM_GlFrameImmediate(benchmark::State& state) { RunFrames(state, true); }
 
-BENCHMARK(BM_GlFrameBatched)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlFrameImmediate)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlFrameBatched)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlFrameImmediate)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double FrameMilliseconds(FrameView& view)
+{
+    const auto start = std::chrono::steady_clock::now();
+    view.PaintFrame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Paired frames of both ways per world and zoom: the ratio table and the
+// pixel comparison. False when some frame differs.
+bool PrintSummary(int pairs)
+{
+    GlFrameBench& bench = *Bench();
+    FrameView& view = *bench.view;
+    bool allSame = true;
+    std::printf("%-11s %6s %12s %12s %8s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio", "labels",
+                "pixels");
+    for (const WorldSize* world : {&kRealScale, &kCapacity}) {
+        {
+            NavigationStore& store = view.Store();
+            const MapViewState saved = store.view;
+            // Fresh tables from the heap: they are too large for the stack.
+            store.database = std::move(*std::make_unique<NavigationDatabase>());
+            store.plan = std::move(*std::make_unique<PlanPaths>());
+            bench.doc = std::move(*std::make_unique<CCorvaneDoc>());
+            FillWorld(store, bench.doc, bench.services, *world);
+            store.view.clientWidth = saved.clientWidth;
+            store.view.clientHeight = saved.clientHeight;
+        }
+        for (const int zoom : {1, 8, 64, 8192}) {
+            view.Store().view.zoom = zoom;
+            view.Painter().SetImmediateMode(true);
+            view.PaintFrame();
+            const QImage immediate = view.grabFramebuffer();
+            view.Painter().SetImmediateMode(false);
+            view.PaintFrame();
+            const QImage batched = view.grabFramebuffer();
+            const bool same = immediate == batched;
+            allSame = allSame && same;
+            std::vector<double> immediateTimes, batchedTimes;
+            for (int i = 0; i < pairs; ++i) {
+                view.Painter().SetImmediateMode(true);
+                immediateTimes.push_back(FrameMilliseconds(view));
+                view.Painter().SetImmediateMode(false);
+                batchedTimes.push_back(FrameMilliseconds(view));
+            }
+            const double im = Median(immediateTimes);
+            const double ba = Median(batchedTimes);
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d  %s\n", world->name, zoom, im, ba, im / ba,
+                        view.Painter().LabelsDrawnThisFrame(), same ? "identical" : "DIFFERENT");
+            std::fflush(stdout);
+        }
+    }
+    view.Painter().SetImmediateMode(false);
+    return allSame;
+}
 
 }  // namespace
 }  // namespace corvane
@@ -285,8 +383,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_glframe: the map widget got no GL context\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    const bool same = corvane::PrintSummary(qEnvironmentVariableIntValue("CORVANE_BENCH_PAIRS") > 0
+                                                ? qEnvironmentVariableIntValue("CORVANE_BENCH_PAIRS")
+                                                : 7);
+    if (qEnvironmentVariableIsEmpty("CORVANE_BENCH_SUMMARY_ONLY"))
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     corvane::Bench().reset();  // the widget goes before the application object
-    return 0;
+    return same ? 0 : 2;
 }

@@ -5,6 +5,14 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A fuzzing build instruments every target for libFuzzer's coverage and
+# checks it with the sanitizers; only the harnesses link libFuzzer itself.
+if(CORVANE_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all -g)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Warnings and includes for every target of the project. Narrowing
 # conversions are warned about everywhere; test.sh builds with
 # CORVANE_WERROR, so that a new warning fails the build there.

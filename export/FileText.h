@@ -13,24 +13,36 @@
 
 namespace corvane::fileText {
 
-// Every file line ends with CR LF, the last one too.
+// Every file line ends with CR LF, the last one too. Texts from data files
+// may hold control bytes (a NUL in a title, a lone CR in a name); none of
+// them reaches the file except the tab, so no field can split its line,
+// and the FSX file holds no character that XML 1.0 forbids. Neither code
+// page uses bytes below 0x20 inside a character, so they are dropped byte
+// by byte; every other byte is written as given.
 class LineBuilder {
 public:
     void Line(std::string_view text)
     {
-        text_.append(text);
+        AppendText(text);
         text_.append("\r\n");
     }
     void Line(std::initializer_list<std::string_view> parts)
     {
         for (const std::string_view part : parts)
-            text_.append(part);
+            AppendText(part);
         text_.append("\r\n");
     }
     const std::string& Text() const { return text_; }
     std::string Take() { return std::move(text_); }
 
 private:
+    void AppendText(std::string_view text)
+    {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+                text_.push_back(c);
+    }
+
     std::string text_;
 };
 

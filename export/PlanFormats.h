@@ -3,15 +3,15 @@
 // The plan formats Corvane saves, one row each, in the order of the save
 // dialog's file types. Whatever names a format reads it from here: the save
 // dialog's filter, the writer a save runs, the plan tool's --format words,
-// its help and its notes. A new format is one row in PlanFormats.cpp and a
-// writer file of its own; a reader per row joins the table when plans can
-// be opened.
+// its help and its notes, the reader an opened file goes through. A new
+// format is one row in PlanFormats.cpp and a writer and reader of its own.
 
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "export/CorvaneDoc.h"
+#include "export/PlanReaders.h"
 #include "navdata/NavigationStore.h"
 
 namespace corvane {
@@ -39,6 +39,8 @@ struct PlanFormat {
     // count); any other name gets the fallback format.
     std::string_view requiredExtension;
     PlanWriter writer;
+    // Reads a file of this format back into the pilot's choices.
+    PlanReadResult (*reader)(std::string_view text);
     // How the plan tool's help and notes call the file: "an FMC route
     // file", and for whom, when the rows of one kind differ only in that.
     std::string_view fileKind;

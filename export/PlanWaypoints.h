@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,23 @@
 
 namespace corvane {
 
-// One waypoint of a PLN file. Both PLN formats list the same waypoints;
-// they differ in which name of a procedure point they use.
+// Which part of the plan a waypoint belongs to, in flight order.
+enum class PlanSection {
+    DepartureAirport,
+    Sid,
+    SidTransition,
+    Route,
+    StarTransition,
+    Star,
+    ApproachTransition,
+    Approach,
+    ArrivalAirport,
+};
+
+// One waypoint of the plan in flight order. The PLN files, the leg table
+// and the kneeboard all list these, so they cannot disagree. Both PLN
+// formats list the same waypoints; they differ in which name of a
+// procedure point they use.
 struct PlanWaypoint {
     std::string fsxId;      // procedure points: LegName or ApproachLegName
     std::string fs9Name;    // procedure points: field 0 only
@@ -19,6 +35,9 @@ struct PlanWaypoint {
     std::string fs9Letter;  // "A", "I", or the first letter of the route point's kind
     std::optional<std::string> airway;  // none for airports
     GeoPoint position;
+    PlanSection section = PlanSection::DepartureAirport;
+    std::size_t routeIndex = 0;  // route points: the index into the expanded route
+    bool reachedByApproach = false;  // arrival airport: stands for the approach's runway
 };
 
 // Departure airport, SID, SID transition, en-route points, STAR transition,

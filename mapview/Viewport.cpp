@@ -268,6 +268,10 @@ void OnMouseWheel(MapViewState& view, FrameworkServices& services, int delta)
     else
         return;
     services.RequestRedraw();
+    // The scale pane shows the new zoom at once, not only after the mouse
+    // next moves. The position panes wait for that move: the point under
+    // the mouse is only known through the matrices of the next paint.
+    services.SetStatusPane(3, FormatStatusTexts(GeoPoint{}, view.zoom).zoom);
 }
 
 void OnRightButtonDown(MapViewState& view, int32_t x, int32_t y)

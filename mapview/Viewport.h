@@ -123,6 +123,8 @@ void OnSize(MapViewState& view, int32_t cx, int32_t cy);
 // Doubling up to 8,192 and halving down to 1.
 void ZoomIn(MapViewState& view);
 void ZoomOut(MapViewState& view);
+// The wheel: zooms by the sign of delta, redraws, and shows the new zoom in
+// status pane 3.
 void OnMouseWheel(MapViewState& view, FrameworkServices& services, int delta);
 void OnRightButtonDown(MapViewState& view, int32_t x, int32_t y);
 // Pans while the right button is held (the map follows the mouse), then

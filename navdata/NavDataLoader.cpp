@@ -1,7 +1,6 @@
 #include "NavDataLoader.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 
 #include "CScan.h"
@@ -278,8 +277,9 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     NavigationDatabase& database = store.database;
     const std::string workingDirectory = services.WorkingDirectory();
     const std::string iniPath = JoinPath(workingDirectory, "Corvane.ini");
-    std::error_code ec;
-    if (!std::filesystem::exists(iniPath, ec))
+    // A configuration that cannot be read (a folder, an I/O error) ends the
+    // program as a missing one does.
+    if (!TextReader::Open(iniPath))
         return EndWithMessage(services,
                               WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(UiString(ui::kIniMissingSuffix)));
 
@@ -294,8 +294,14 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
 
     const std::string airportPath = JoinPath(database.navDataPath, "airports.dat");
     auto airports = TextReader::Open(airportPath);
-    if (!airports)
+    if (!airports) {
+        // Without a data folder from the configuration the program looked in
+        // the root folder; say first that the configuration is at fault.
+        if (database.navDataPath.empty())
+            services.ShowMessage(WorkingDirectoryPathForMessage(iniPath) +
+                                 Utf8ToCp949(UiString(ui::kIniWithoutDataFolderSuffix)));
         return EndForMissingDataFile(services, airportPath);
+    }
     LoadAirports(database, *airports);
 
     const std::string airwayPath = JoinPath(database.navDataPath, "wpNavRTE.txt");

@@ -1,19 +1,16 @@
 #include "RunwayCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <optional>
 
 #include "CScan.h"
 #include "Cp949.h"
+#include "FileBytes.h"
 #include "MicroDegrees.h"
 #include "NavDataLoader.h"
 #include "ProfileReader.h"
@@ -220,48 +217,83 @@ void DecodeCache(const std::string& bytes, NavigationDatabase& database)
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+// The cache is written beside the old one and renamed over it: a crash or a
+// full disk leaves the old cache or none, never a half-written one that
+// still carries a valid identification. A failed write is said once, with
+// its reason; the next start then builds the cache again.
+void SaveCache(const std::string& path, const std::string& bytes, FrameworkServices& services)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    const std::string problem = SaveFileBytes(path, bytes, SpecialFiles::Refuse);
+    if (!problem.empty())
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheWriteFailed)) + "\n" + Utf8ToCp949(path) + "\n" + problem);
 }
 
-// The cache goes to a new file beside the old one, which then replaces it
-// in one rename: a crash while writing leaves the old cache or none, never
-// a half-written one that still carries a valid identification.
-bool ReplaceFile(const std::string& path, std::string_view bytes)
+// Largest distance of a shape's corner from the runway end it is drawn
+// from: the ILS reach, its half-width and the runway's half-width.
+constexpr int64_t kShapeReach = static_cast<int64_t>(kIlsLength + kIlsHalfWidth + kRunwayHalfWidth);
+constexpr int64_t kLongitudeLimit = 180'000'000 + kShapeReach;
+constexpr int64_t kLatitudeLimit = 90'000'000 + kShapeReach;
+
+bool OnGlobe(int64_t x, int64_t y)
 {
-    int fd = -1;
-    std::string temporary;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
+    return x >= -kLongitudeLimit && x <= kLongitudeLimit && y >= -kLatitudeLimit && y <= kLatitudeLimit;
+}
+
+bool OnGlobe(const RunwayOutline& outline)
+{
+    return std::all_of(std::begin(outline.corners), std::end(outline.corners),
+                       [](GeoPoint p) { return OnGlobe(p.x, p.y); });
+}
+
+bool OnGlobe(const IlsTriangle& triangle)
+{
+    return OnGlobe(triangle.apex.x, triangle.apex.y) && OnGlobe(triangle.base1.x, triangle.base1.y) &&
+           OnGlobe(triangle.base2.x, triangle.base2.y);
+}
+
+bool AllZero(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+// A block of records as the builder writes it: records in use, each with
+// every corner on the globe (give or take a shape's reach), then only zero
+// bytes from the first all-zero record to the end of the block.
+bool BlockHolds(std::string_view block, std::size_t recordBytes)
+{
+    std::size_t offset = 0;
+    for (; offset + recordBytes <= block.size(); offset += recordBytes) {
+        const std::string_view record = block.substr(offset, recordBytes);
+        if (AllZero(record))
+            break;
+        const std::string bytes(record);
+        for (std::size_t corner = 0; corner < recordBytes; corner += 8) {
+            const int64_t x = GetInt32(bytes, corner);
+            const int64_t y = GetInt32(bytes, corner + 4);
+            if (!OnGlobe(x, y))
+                return false;
+        }
     }
-    if (fd < 0)
+    return AllZero(block.substr(std::min(offset, block.size())));
+}
+
+// The identification is a C string in its 50 bytes; the rest are zero.
+bool CacheLayoutHolds(const std::string& bytes)
+{
+    const std::string_view all(bytes);
+    const std::string_view identification = all.substr(0, kIdentificationBytes);
+    const std::size_t end = identification.find('\0');
+    if (end == std::string_view::npos || !AllZero(identification.substr(end)))
         return false;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return BlockHolds(all.substr(kOutlineBlockOffset, kOutlineBlockBytes), 32) &&
+           BlockHolds(all.substr(kIlsBlockOffset, kIlsBlockBytes), 24);
 }
 
 // Rebuilds both blocks from wpNavAPT.txt and writes Corvane.dat. Without a
 // runway file the blocks stay empty and no cache is written, so a later
 // start with the file in place builds it.
-void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::string& workingDirectory)
+void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::string& workingDirectory,
+                      FrameworkServices& services)
 {
     database.cachedOutlines.fill(RunwayOutline{});
     database.cachedIlsTriangles.fill(IlsTriangle{});
@@ -282,11 +314,14 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
             plan.runwayEndLabels[i] = group[i].label;
         plan.runwayEndLabelCount = static_cast<int32_t>(group.size());
         const RunwayGeometry geometry = ComputeRunwayGeometry(group);
+        // A shape off the globe (a position misread from a damaged line)
+        // is left out, so that every cache written passes the check of
+        // what is read back.
         for (const RunwayOutline& outline : geometry.outlines)
-            if (outlineCount < database.cachedOutlines.size())
+            if (outlineCount < database.cachedOutlines.size() && OnGlobe(outline))
                 database.cachedOutlines[outlineCount++] = outline;
         for (const IlsTriangle& triangle : geometry.ilsTriangles)
-            if (triangleCount < database.cachedIlsTriangles.size())
+            if (triangleCount < database.cachedIlsTriangles.size() && OnGlobe(triangle))
                 database.cachedIlsTriangles[triangleCount++] = triangle;
         group.clear();
     };
@@ -306,8 +341,7 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
         processGroup();
 
     const std::string identification = ReadAiracIdentification(database.navDataPath, kIdentificationBytes);
-    // A cache that cannot be written is built again at the next start.
-    ReplaceFile(JoinPath(workingDirectory, "Corvane.dat"), EncodeCache(identification, database));
+    SaveCache(JoinPath(workingDirectory, "Corvane.dat"), EncodeCache(identification, database), services);
 }
 
 }  // namespace
@@ -365,16 +399,16 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
                               const std::string& identification, FrameworkServices& services)
 {
     const std::string path = JoinPath(workingDirectory, "Corvane.dat");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A cache that cannot be read (a folder, an I/O error) is a missing one.
+    const auto file = ReadFileBytes(path);
+    if (!file) {
         services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
-        BuildRunwayCache(database, plan, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
+    const std::size_t got = std::min(file->size(), kCacheFileSize);
     std::string bytes(kCacheFileSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(kCacheFileSize));
-    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    in.close();
+    std::copy_n(file->begin(), got, bytes.begin());
 
     // Both identifications as the 50-byte buffers hold them.
     const std::string_view storedArea(bytes.data(), std::min(got, kIdentificationBytes));
@@ -383,12 +417,19 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     current = current.substr(0, std::min(current.find('\0'), kIdentificationBytes - 1));
     if (stored != current) {
         services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheOutdated)));
-        BuildRunwayCache(database, plan, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
     // A file cut short is damaged, not a cache with fewer runways.
     if (got < kCacheFileSize) {
-        BuildRunwayCache(database, plan, workingDirectory);
+        BuildRunwayCache(database, plan, workingDirectory, services);
+        return;
+    }
+    // A body that is not what the builder writes (bytes changed on disk)
+    // would fill the map with stray lines: built again, as a lost cache is.
+    if (!CacheLayoutHolds(bytes)) {
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
+        BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
     DecodeCache(bytes, database);

@@ -1,7 +1,6 @@
 #include "TextReader.h"
 
-#include <fstream>
-#include <iterator>
+#include "FileBytes.h"
 
 namespace corvane {
 
@@ -22,13 +21,12 @@ std::string FromWindowsTextMode(std::string_view rawBytes)
 
 std::optional<TextReader> TextReader::Open(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A file that opens but cannot be read (a folder, an I/O error) is
+    // treated as one that cannot be opened.
+    const auto raw = ReadFileBytes(path);
+    if (!raw)
         return std::nullopt;
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return TextReader(FromWindowsTextMode(raw));
+    return TextReader(FromWindowsTextMode(*raw));
 }
 
 TextReader TextReader::FromBytes(std::string_view rawBytes)

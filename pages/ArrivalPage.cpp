@@ -21,10 +21,9 @@ ArrivalPage::ArrivalPage(PageContext context) : procedures(std::make_unique<Proc
 
 void ArrivalPage::Activate() { icaoText = ctx_.doc.destinationId; }
 
-bool ArrivalPage::FindAirport()
+void ArrivalPage::ForgetChoices()
 {
     CCorvaneDoc& doc = ctx_.doc;
-
     ctx_.plan.approachPath = {};
     ctx_.plan.starPath = {};
     ctx_.plan.approachTransitionPath = {};
@@ -33,13 +32,34 @@ bool ArrivalPage::FindAirport()
     doc.approachTransitionLegs = {};
     doc.starLegs = {};
     doc.starTransitionLegs = {};
+    // The old airport's procedures would otherwise stay listed, selected
+    // and named in the saved plan of the new one.
+    approachList.Clear();
+    approachTransitionList.Clear();
+    starList.Clear();
+    starTransitionList.Clear();
+    approachText.clear();
+    starText.clear();
+    approachRunway.clear();
+    doc.approachName.clear();
+    doc.approachTransitionName.clear();
+    doc.starName.clear();
+    doc.starTransitionName.clear();
+}
 
+bool ArrivalPage::FindAirport()
+{
+    CCorvaneDoc& doc = ctx_.doc;
+
+    ForgetChoices();
     UpperCaseAscii(icaoText);
     doc.destinationId = icaoText;
-    approachList.Clear();  // the other three lists keep their entries
 
     const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
+        // A code that was not found is not the plan's airport: a save then
+        // says the arrival is missing, as before any search.
+        doc.destinationId.clear();
         ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }

@@ -32,9 +32,17 @@ public:
     // Page activated: the ICAO text comes from the document.
     void Activate();
 
-    // "찾기" (or Enter). False when the airport table does not hold the code
-    // (the message has then been shown).
+    // "찾기" (or Enter): forgets the previous airport's choices and finds the
+    // airport. False when the airport table does not hold the code: the
+    // message has then been shown and the document has no arrival airport.
     bool FindAirport();
+
+    // Leaves nothing of the previous airport's choices: the four lists and
+    // their selections, the four paths, and the document's approach, STAR
+    // and transitions with their legs. FindAirport starts with it; the
+    // widget calls it first, to show the emptied lists before any message
+    // of the search.
+    void ForgetChoices();
 
     void SelectApproach(std::size_t position);
     void SelectApproachTransition(std::size_t position);

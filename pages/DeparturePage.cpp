@@ -17,21 +17,37 @@ DeparturePage::DeparturePage(PageContext context)
 
 void DeparturePage::Activate() { icaoText = ctx_.doc.departureId; }
 
-bool DeparturePage::FindAirport()
+void DeparturePage::ForgetChoices()
 {
     CCorvaneDoc& doc = ctx_.doc;
-
     ctx_.plan.sidPath = {};
     ctx_.plan.sidTransitionPath = {};
     doc.sidLegs = {};
     doc.sidTransitionLegs = {};
+    // A SID or transition of the old airport would otherwise stay listed,
+    // selectable and named in the saved plan of the new one.
+    runwayList.Clear();
+    sidList.Clear();
+    transitionList.Clear();
+    selectedSidText.clear();
+    doc.departureRunway.clear();
+    doc.sidName.clear();
+    doc.sidTransitionName.clear();
+}
 
+bool DeparturePage::FindAirport()
+{
+    CCorvaneDoc& doc = ctx_.doc;
+
+    ForgetChoices();
     UpperCaseAscii(icaoText);
     doc.departureId = icaoText;
-    runwayList.Clear();  // the SID and transition lists keep their entries
 
     const auto index = FindAirportIndex(ctx_.database, icaoText);
     if (!index) {
+        // A code that was not found is not the plan's airport: a save then
+        // says the departure is missing, as before any search.
+        doc.departureId.clear();
         ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }

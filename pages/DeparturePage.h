@@ -32,11 +32,19 @@ public:
     // Page activated: the ICAO text comes from the document.
     void Activate();
 
-    // "찾기" (or Enter): finds icaoText in the airport table, centres the map
-    // on it, looks up its runways, loads its procedure file and lists its
-    // runways. False when the airport table does not hold the code (the
-    // message has then been shown).
+    // "찾기" (or Enter): forgets the previous airport's choices, finds
+    // icaoText in the airport table, centres the map on it, looks up its
+    // runways, loads its procedure file and lists its runways. False when
+    // the airport table does not hold the code: the message has then been
+    // shown and the document has no departure airport.
     bool FindAirport();
+
+    // Leaves nothing of the previous airport's choices: the three lists and
+    // their selections, the SID and transition paths, and the document's
+    // runway, SID and transition with their legs. FindAirport starts with
+    // it; the widget calls it first, to show the emptied lists before any
+    // message of the search.
+    void ForgetChoices();
 
     // Selection changes of the three lists, by list position.
     void SelectRunway(std::size_t position);

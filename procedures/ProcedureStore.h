@@ -150,7 +150,8 @@ public:
 
     // Turns the tokens of one procedure line (ending in "end") into points
     // and leg texts. runwayEndLabels are the labels of the current airport.
-    // Rules D and I rewrite a "FIX" keyword of the caller's tokens to "xxx".
+    // The distance-from-fix and intercept legs rewrite a "FIX" keyword of the
+    // caller's tokens to "xxx".
     // A point whose position cannot be had (unknown fix, no previous point,
     // a course line that misses its circle or never meets its course) is
     // left out; the points that follow move up.

@@ -34,6 +34,19 @@ inline constexpr std::string_view kLabelCruiseAltitude = CORVANE_TR("Corvane", "
 inline constexpr std::string_view kRouteFinderSource = CORVANE_TR("Corvane", "온라인 경로 검색기 에서 ");
 inline constexpr std::string_view kRoutePasteHint = CORVANE_TR("Corvane", "경로를 긁어다가 붙여넣기 가능합니다.");
 
+// "경로 찾기" and what the route page says when it finds no route.
+inline constexpr std::string_view kFindRoute = CORVANE_TR("Corvane", "경로 찾기");
+inline constexpr std::string_view kFindRouteNoDeparture = CORVANE_TR("Corvane", "경로를 찾으려면 먼저 출발공항을 설정하십시오.");
+inline constexpr std::string_view kFindRouteNoArrival = CORVANE_TR("Corvane", "경로를 찾으려면 먼저 도착공항을 설정하십시오.");
+inline constexpr std::string_view kFindRouteNoFixNearStart =
+    CORVANE_TR("Corvane", "출발점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다.");
+inline constexpr std::string_view kFindRouteNoFixNearEnd =
+    CORVANE_TR("Corvane", "도착점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다.");
+inline constexpr std::string_view kFindRouteNoConnection =
+    CORVANE_TR("Corvane", "출발점과 도착점을 잇는 항로가 없어 경로를 찾지 못했습니다.");
+inline constexpr std::string_view kFindRouteTooLong =
+    CORVANE_TR("Corvane", "찾은 경로가 100단어 또는 500점을 넘어 경로 입력에 쓸 수 없습니다.");
+
 // What the route page says about a route it could not expand whole.
 inline constexpr std::string_view kSegmentsNotFound = CORVANE_TR("Corvane", "항로에서 입구 FIX를 찾지 못해 빠진 구간:");
 // printf formats with the count.

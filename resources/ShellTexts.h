@@ -35,7 +35,6 @@ inline constexpr std::string_view kCmdVor = CORVANE_TR("Corvane", "VOR주파수�
 inline constexpr std::string_view kCmdGrid = CORVANE_TR("Corvane", "위도/경도 선을 표시합니다.\n위도/경도 보기/감추기");
 inline constexpr std::string_view kCmdAirways = CORVANE_TR("Corvane", "AirWay를 화면에 표시합니다.\nAirWay 보기/감추기");
 inline constexpr std::string_view kCmdSaveRoute = CORVANE_TR("Corvane", "설정된 경로를 FMC 또는 비행계획 파일로 저장합니다.\n비행경로 저장");
-inline constexpr std::string_view kCmdPrint = CORVANE_TR("Corvane", "미 구현 문서를 인쇄합니다.\n인쇄(미구현^^)");
 inline constexpr std::string_view kCmdAbout = CORVANE_TR("Corvane", "프로그램 정보, 버전 번호, 저작권을 표시합니다.\n정보");
 inline constexpr std::string_view kCmdExit = CORVANE_TR("Corvane", "문서를 저장할지를 묻고 응용 프로그램을 끝냅니다.\n끝내기");
 inline constexpr std::string_view kCmdToolbar = CORVANE_TR("Corvane", "도구 모음을 표시하거나 숨깁니다.\n도구 모음 설정/해제");

@@ -14,6 +14,13 @@ namespace corvane::ui {
 // Start-up and data loading.
 inline constexpr std::string_view kIniMissingSuffix = CORVANE_TR("Corvane", " 파일이 존재하지 않습니다.!!");
 inline constexpr std::string_view kDataFileMissingSuffix = CORVANE_TR("Corvane", "파일이 없습니다!!");
+// A configuration that was read but named no navigation data folder (empty,
+// another encoding, lines not ended by LF): shown before the missing
+// airports.dat message, after the configuration's path.
+inline constexpr std::string_view kIniWithoutDataFolderSuffix =
+    CORVANE_TR("Corvane", " 파일에서 [PATH] NavData 항목을 읽을 수 없습니다.");
+// Corvane.dat could not be written; followed by the path and the reason.
+inline constexpr std::string_view kCacheWriteFailed = CORVANE_TR("Corvane", "Corvane.dat 파일을 저장하지 못했습니다.");
 inline constexpr std::string_view kNoIdentification = CORVANE_TR("Corvane", "버젼 정보가 없음");
 inline constexpr std::string_view kCacheMissing = CORVANE_TR("Corvane", "Airports.dat 파일이 존재하지 않아 새로 생성합니다.");
 inline constexpr std::string_view kCacheOutdated =

@@ -5,6 +5,9 @@
 # writes
 #   docs/corvane-plan.png     the whole plan (SID, route, STAR, approach)
 #   docs/corvane-arrival.png  the arrival close up, with the holding
+#   docs/corvane-legtable.png the window with the leg table opened
+#   docs/corvane-kneeboard.png the printed kneeboard page (its PDF rendered
+#                             by poppler's pdftoppm)
 # Further arguments go to corvane-showcase (--help lists them), e.g.
 #   scripts/screenshot.sh --size 1280x860
 # The build folder is build/, or $CORVANE_BUILD_DIR.
@@ -29,4 +32,7 @@ mkdir -p "$CORVANE_ROOT/docs"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/tools/showcase/corvane-showcase" "$work/world" \
     --output "$CORVANE_ROOT/docs/corvane-plan.png" \
-    --closeup "$CORVANE_ROOT/docs/corvane-arrival.png" "$@"
+    --closeup "$CORVANE_ROOT/docs/corvane-arrival.png" \
+    --legtable "$CORVANE_ROOT/docs/corvane-legtable.png" \
+    --kneeboard "$work/kneeboard.pdf" "$@"
+pdftoppm -png -r 100 -singlefile "$work/kneeboard.pdf" "$CORVANE_ROOT/docs/corvane-kneeboard"

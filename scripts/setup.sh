@@ -5,12 +5,14 @@ set -euo pipefail
 
 CORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
+    qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev qt6-translations-l10n
     xvfb xauth fonts-nanum fonts-liberation fontconfig
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    imagemagick x11-utils locales python3
+    imagemagick x11-utils openbox xdotool locales python3
+    libgeographiclib-dev poppler-utils
+    clang libclang-rt-14-dev libxml2-utils
     desktop-file-utils appstream dpkg-dev file
-    qt6-l10n-tools qt6-translations-l10n
+    qt6-l10n-tools
 )
 
 corvane_sudo() {

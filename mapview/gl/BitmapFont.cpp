@@ -46,14 +46,7 @@ int PixelSizeForCellHeight(const QString& family, int cellHeight)
     return std::max(1, static_cast<int>(std::lround(cellHeight / cellPerPixel)));
 }
 
-struct GlyphBitmap {
-    int width = 0;
-    int height = 0;
-    float xorig = 0;
-    float yorig = 0;
-    float advance = 0;
-    std::vector<unsigned char> bits;  // rows bottom-up, MSB first, byte-aligned rows
-};
+using GlyphBitmap = CBitmapFont::Glyph;
 
 GlyphBitmap RasteriseGlyph(const QFont& font, const QFontMetricsF& metrics, char16_t ch)
 {
@@ -146,7 +139,8 @@ CBitmapFont::CBitmapFont(std::string_view face, int height)
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int code = 0; code < kGlyphCount; ++code) {
-        const GlyphBitmap glyph = RasteriseGlyph(font, metrics, Cp1252ToUnicode(code));
+        GlyphBitmap& glyph = glyphs_[static_cast<std::size_t>(code)];
+        glyph = RasteriseGlyph(font, metrics, Cp1252ToUnicode(code));
         glNewList(base + static_cast<GLuint>(code), GL_COMPILE);
         glBitmap(glyph.width, glyph.height, glyph.xorig, glyph.yorig, glyph.advance, 0.0f,
                  glyph.bits.empty() ? nullptr : glyph.bits.data());
@@ -161,6 +155,107 @@ CBitmapFont::~CBitmapFont()
     if (listBase_ != 0)
         glDeleteLists(listBase_, kGlyphCount);
     listBase_ = 0;
+    if (atlas_ != 0) {
+        const GLuint texture = atlas_;
+        glDeleteTextures(1, &texture);
+    }
+    atlas_ = 0;
+}
+
+unsigned CBitmapFont::AtlasTexture()
+{
+    if (atlasTried_ || listBase_ == 0)
+        return atlas_;
+    atlasTried_ = true;
+
+    // Glyphs side by side in rows of a 256-texel-wide texture, one texel of
+    // space between them so that no glyph can sample its neighbour.
+    constexpr int kAtlasWidth = 256;
+    int x = 1, y = 1, rowHeight = 0;
+    for (Glyph& glyph : glyphs_) {
+        if (glyph.width <= 0)
+            continue;
+        if (glyph.width + 2 > kAtlasWidth)
+            return atlas_;  // a glyph wider than the texture: keep to the bitmaps
+        if (x + glyph.width + 1 > kAtlasWidth) {
+            x = 1;
+            y += rowHeight + 1;
+            rowHeight = 0;
+        }
+        glyph.atlasX = x;
+        glyph.atlasY = y;
+        x += glyph.width + 1;
+        rowHeight = std::max(rowHeight, glyph.height);
+    }
+    int height = 1;
+    while (height < y + rowHeight + 1)
+        height *= 2;
+    std::vector<unsigned char> texels(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height), 0);
+    for (const Glyph& glyph : glyphs_) {
+        const int rowBytes = (glyph.width + 7) / 8;
+        for (int j = 0; j < glyph.height; ++j) {
+            const unsigned char* in = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
+            unsigned char* out = texels.data() + static_cast<std::ptrdiff_t>(glyph.atlasY + j) * kAtlasWidth + glyph.atlasX;
+            for (int i = 0; i < glyph.width; ++i)
+                out[i] = (in[i / 8] & (0x80u >> (i % 8))) != 0 ? 255 : 0;
+        }
+    }
+
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    if (texture == 0)
+        return atlas_;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kAtlasWidth, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &texture);
+        return atlas_;
+    }
+    atlas_ = texture;
+    atlasWidth_ = kAtlasWidth;
+    atlasHeight_ = height;
+    return atlas_;
+}
+
+void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, std::string_view text, std::vector<float>& out)
+{
+    if (atlas_ == 0)
+        return;
+    const float sScale = 1.0f / static_cast<float>(atlasWidth_);
+    const float tScale = 1.0f / static_cast<float>(atlasHeight_);
+    // glBitmap puts a bitmap's lower-left pixel at the floor of the raster
+    // position less the glyph origin, with a ten-thousandth added so that a
+    // position a rounding error below a whole pixel still counts as on it;
+    // then moves the raster position on by the advance.
+    constexpr float kEpsilon = 0.0001f;
+    float rx = rasterX;
+    const float ry = rasterY + kEpsilon;
+    for (const char c : text) {
+        const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
+        if (glyph.width > 0) {
+            const float x0 = std::floor((rx + kEpsilon) - glyph.xorig);
+            const float y0 = std::floor(ry - glyph.yorig);
+            const float x1 = x0 + static_cast<float>(glyph.width);
+            const float y1 = y0 + static_cast<float>(glyph.height);
+            const float s0 = static_cast<float>(glyph.atlasX) * sScale;
+            const float t0 = static_cast<float>(glyph.atlasY) * tScale;
+            const float s1 = static_cast<float>(glyph.atlasX + glyph.width) * sScale;
+            const float t1 = static_cast<float>(glyph.atlasY + glyph.height) * tScale;
+            out.insert(out.end(), {x0, y0, s0, t0, x1, y0, s1, t0, x1, y1, s1, t1, x0, y1, s0, t1});
+        }
+        rx += glyph.advance;
+    }
 }
 
 void CBitmapFont::DrawLabel(float x, float y, float z, std::string_view text) const

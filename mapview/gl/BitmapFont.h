@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -33,11 +35,51 @@ public:
 
     unsigned ListBase() const { return listBase_; }
 
+    // The same glyphs as one texture (alpha 1 where a glyph bit is set),
+    // made on first use; 0 when it could not be made. Context current.
+    unsigned AtlasTexture();
+
+    // Appends the textured quads of text written from the window position
+    // (rasterX, rasterY), as glBitmap would place each glyph from that
+    // raster position: four vertices per drawn glyph, each x, y (window
+    // pixels, glyph corners on whole pixels) and s, t (atlas texels scaled
+    // to 0..1). The raster position arithmetic is single precision, as
+    // GL keeps it.
+    void AppendGlyphQuads(float rasterX, float rasterY, std::string_view text, std::vector<float>& out);
+
+    // Whether every glyph of text has pixels. The driver's own path for
+    // lists of bitmaps does not move the raster position over an empty
+    // glyph (a space) the way the glyph quads would, so texts with one are
+    // left to the bitmaps.
+    bool AllGlyphsHavePixels(std::string_view text) const
+    {
+        for (const char c : text)
+            if (glyphs_[static_cast<unsigned char>(c)].width <= 0)
+                return false;
+        return true;
+    }
+
+    struct Glyph {
+        int width = 0;
+        int height = 0;
+        float xorig = 0;
+        float yorig = 0;
+        float advance = 0;
+        int atlasX = 0;  // lower-left texel of the glyph in the atlas
+        int atlasY = 0;
+        std::vector<unsigned char> bits;  // rows bottom-up, MSB first, byte-aligned rows
+    };
+
     // The installed family used for a face name the map asks for.
     static std::string InstalledFamily(std::string_view face);
 
 private:
     unsigned listBase_ = 0;
+    std::array<Glyph, 256> glyphs_{};
+    unsigned atlas_ = 0;
+    bool atlasTried_ = false;
+    int atlasWidth_ = 0;
+    int atlasHeight_ = 0;
 };
 
 }  // namespace corvane

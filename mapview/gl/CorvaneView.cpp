@@ -73,6 +73,9 @@ void CCorvaneView::resizeGL(int w, int h)
 
 void CCorvaneView::paintGL()
 {
+    // Labels and line widths keep their logical size on a high-density
+    // screen, as the widgets around the map do.
+    painter_.SetPixelRatio(devicePixelRatioF());
     painter_.BeginFrame();
     const NavigationStore& store = *store_;
     const std::optional<Projection> projection =

@@ -36,6 +36,13 @@ GlMapPainter::~GlMapPainter() = default;
 
 void GlMapPainter::BeginFrame()
 {
+    // What is drawn before the first SetLineWidth is as wide as GL's
+    // default width, one logical pixel. At ratio 1 the state is left as it
+    // always was, unless an earlier frame at another ratio widened it.
+    const double previousRatio = pixelRatio_;
+    pixelRatio_ = nextPixelRatio_;
+    if (pixelRatio_ != 1.0 || previousRatio != 1.0)
+        glLineWidth(static_cast<float>(pixelRatio_));
     labelsLastFrame_ = labelsThisFrame_;
     labelsThisFrame_ = 0;
     colorKnown_ = false;
@@ -45,16 +52,67 @@ void GlMapPainter::BeginFrame()
     vertices_.clear();
     lineIndices_.clear();
     quadIndices_.clear();
+    for (std::vector<float>& quads : pendingGlyphs_)
+        quads.clear();
+    glyphsPending_ = false;
 }
 
 void GlMapPainter::ReleaseGlResources()
 {
     fonts_.clear();
     fontHandles_.clear();
+    pendingGlyphs_.clear();
+    glyphsPending_ = false;
+}
+
+void GlMapPainter::FlushLabels()
+{
+    if (!glyphsPending_)
+        return;
+    glyphsPending_ = false;
+    // The quads are in window pixels: draw them through a projection that
+    // maps window coordinates onto themselves, texels picked without
+    // filtering and kept only where a glyph bit is set, in the current
+    // colour, so each drawn pixel is a pixel glBitmap would draw.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(viewport_[0], viewport_[0] + viewport_[2], viewport_[1], viewport_[1] + viewport_[3], -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    for (std::size_t i = 0; i < pendingGlyphs_.size(); ++i) {
+        std::vector<float>& quads = pendingGlyphs_[i];
+        if (quads.empty())
+            continue;
+        glBindTexture(GL_TEXTURE_2D, fonts_[i]->AtlasTexture());
+        glVertexPointer(2, GL_FLOAT, 4 * sizeof(float), quads.data());
+        glTexCoordPointer(2, GL_FLOAT, 4 * sizeof(float), quads.data() + 2);
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(quads.size() / 4));
+        quads.clear();
+    }
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void GlMapPainter::FlushGeometry()
 {
+    // Labels and geometry pending together share one colour: their writes
+    // commute, so the order between them does not matter.
+    FlushLabels();
     if (!lineIndices_.empty() || !quadIndices_.empty()) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(2, GL_FLOAT, 0, vertices_.data());
@@ -93,14 +151,15 @@ void GlMapPainter::SetColor(Rgb color)
 
 void GlMapPainter::SetLineWidth(float width)
 {
+    const float deviceWidth = pixelRatio_ == 1.0 ? width : static_cast<float>(width * pixelRatio_);
     if (immediate_) {
-        glLineWidth(width);
+        glLineWidth(deviceWidth);
         return;
     }
     if (widthKnown_ && width == width_)
         return;
     FlushGeometry();
-    glLineWidth(width);
+    glLineWidth(deviceWidth);
     width_ = width;
     widthKnown_ = true;
 }
@@ -190,8 +249,11 @@ void GlMapPainter::RotateZ(double degrees)
     mvpValid_ = false;
 }
 
-MapPainter::FontHandle GlMapPainter::CreateFont(std::string_view face, int height)
+MapPainter::FontHandle GlMapPainter::CreateFont(std::string_view face, int logicalHeight)
 {
+    // The glyphs are bitmaps in device pixels: rasterised at the device
+    // height they keep their logical size.
+    const int height = pixelRatio_ == 1.0 ? logicalHeight : static_cast<int>(std::lround(logicalHeight * pixelRatio_));
     const auto key = std::make_pair(std::string(face), height);
     if (const auto found = fontHandles_.find(key); found != fontHandles_.end())
         return found->second;
@@ -217,49 +279,76 @@ CBitmapFont* GlMapPainter::FontFor(FontHandle font)
     return fonts_[static_cast<std::size_t>(font) - 1].get();
 }
 
-bool GlMapPainter::AnchorInsideViewVolume(float x, float y, float z)
+bool GlMapPainter::RasterPosition(float x, float y, float z, float& windowX, float& windowY)
 {
     if (!mvpValid_) {
-        double modelview[16];
-        double projection[16];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        // Column-major: mvp = projection * modelview.
-        for (int col = 0; col < 4; ++col) {
-            for (int row = 0; row < 4; ++row) {
-                double sum = 0.0;
-                for (int k = 0; k < 4; ++k)
-                    sum += projection[k * 4 + row] * modelview[col * 4 + k];
-                mvp_[static_cast<std::size_t>(col * 4 + row)] = sum;
-            }
-        }
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelView_.data());
+        glGetFloatv(GL_PROJECTION_MATRIX, projection_.data());
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
         mvpValid_ = true;
     }
-    const auto& m = mvp_;
-    const double clip[4] = {
-        m[0] * x + m[4] * y + m[8] * z + m[12],
-        m[1] * x + m[5] * y + m[9] * z + m[13],
-        m[2] * x + m[6] * y + m[10] * z + m[14],
-        m[3] * x + m[7] * y + m[11] * z + m[15],
+    // The fixed-function raster position, step for step in single
+    // precision (eye = modelview * object, clip = projection * eye, the
+    // view volume test, the divide by w, the viewport mapping), so that
+    // labels land on the very pixels glRasterPos gives them. Every step is
+    // rounded to single precision on its own (volatile keeps the compiler
+    // from fusing a multiply and an add).
+    const float object[4] = {x, y, z, 1.0f};
+    const auto transform = [](const std::array<float, 16>& m, const float* p, float* q) {
+        for (int i = 0; i < 4; ++i) {
+            volatile float sum = m[static_cast<std::size_t>(i)] * p[0];
+            volatile float term = m[static_cast<std::size_t>(4 + i)] * p[1];
+            sum = sum + term;
+            term = m[static_cast<std::size_t>(8 + i)] * p[2];
+            sum = sum + term;
+            term = m[static_cast<std::size_t>(12 + i)] * p[3];
+            sum = sum + term;
+            q[i] = sum;
+        }
     };
-    const double w = clip[3];
-    if (!(w > 0.0))
-        return true;  // leave the unusual cases to GL
-    // GL decides in single precision; only anchors clearly outside are
-    // dropped here, so both ways agree on every label.
-    const double limit = w * (1.0 + 1e-4);
-    return std::fabs(clip[0]) <= limit && std::fabs(clip[1]) <= limit && std::fabs(clip[2]) <= limit;
+    float eye[4];
+    float clip[4];
+    transform(modelView_, object, eye);
+    transform(projection_, eye, clip);
+    if (clip[2] > clip[3] || clip[2] < -clip[3])
+        return false;
+    if (clip[0] > clip[3] || clip[0] < -clip[3] || clip[1] > clip[3] || clip[1] < -clip[3])
+        return false;
+    const float d = clip[3] == 0.0f ? 1.0f : 1.0f / clip[3];
+    volatile float ndcX = clip[0] * d;
+    volatile float ndcY = clip[1] * d;
+    const float halfWidth = 0.5f * static_cast<float>(viewport_[2]);
+    const float halfHeight = 0.5f * static_cast<float>(viewport_[3]);
+    volatile float wx = ndcX * halfWidth;
+    volatile float wy = ndcY * halfHeight;
+    windowX = wx + (halfWidth + static_cast<float>(viewport_[0]));
+    windowY = wy + (halfHeight + static_cast<float>(viewport_[1]));
+    return true;
 }
 
 void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::string_view text)
 {
-    const CBitmapFont* bitmapFont = FontFor(font);
+    CBitmapFont* bitmapFont = FontFor(font);
     if (bitmapFont == nullptr || text.empty())
         return;
-    if (!immediate_ && !AnchorInsideViewVolume(x, y, z))
+    if (immediate_) {
+        ++labelsThisFrame_;
+        bitmapFont->DrawLabel(x, y, z, text);
         return;
+    }
+    float windowX = 0, windowY = 0;
+    if (!RasterPosition(x, y, z, windowX, windowY))
+        return;  // GL would draw nothing from an invalid raster position
     ++labelsThisFrame_;
-    bitmapFont->DrawLabel(x, y, z, text);
+    if (bitmapFont->AtlasTexture() == 0 || !bitmapFont->AllGlyphsHavePixels(text)) {
+        bitmapFont->DrawLabel(x, y, z, text);  // the bitmaps themselves
+        return;
+    }
+    const auto index = static_cast<std::size_t>(font) - 1;
+    if (pendingGlyphs_.size() <= index)
+        pendingGlyphs_.resize(fonts_.size());
+    bitmapFont->AppendGlyphQuads(windowX, windowY, text, pendingGlyphs_[index]);
+    glyphsPending_ = true;
 }
 
 void GlMapPainter::Flush()

@@ -25,6 +25,11 @@ namespace corvane {
 // labels
 // whose anchor lies outside the view volume are dropped before any GL call
 // (GL would mark their raster position invalid and draw nothing).
+// Labels are drawn from a texture holding all glyphs of their font: each
+// glyph a quad on whole pixels where glBitmap would put it (the raster
+// position worked out in GL's own single-precision steps), all quads of a
+// font and colour in one call. Texts with an empty glyph, such as a
+// space, are still written as bitmaps.
 // Same-coloured writes commute, so deferring geometry until the colour,
 // width or matrix changes keeps every pixel as the immediate way draws it.
 //
@@ -40,6 +45,14 @@ public:
 
     void SetImmediateMode(bool immediate) { immediate_ = immediate; }
     bool ImmediateMode() const { return immediate_; }
+
+    // Device pixels per logical pixel of the surface drawn on (2 on a
+    // high-density screen). Line widths and label fonts are given in
+    // logical pixels and drawn at this many times their size, so the map
+    // looks the same on any screen; at 1 every call is the plain GL call.
+    // Takes effect from the next BeginFrame.
+    void SetPixelRatio(double ratio) { nextPixelRatio_ = ratio > 0.0 ? ratio : 1.0; }
+    double PixelRatio() const { return pixelRatio_; }
 
     // Called at the start of each frame, after the caller has set the
     // projection and reset the model-view matrix: forgets what it assumed
@@ -71,10 +84,16 @@ public:
 
 private:
     void FlushGeometry();
-    bool AnchorInsideViewVolume(float x, float y, float z);
+    void FlushLabels();
+    // Where GL puts the raster position of a model point, in window pixels,
+    // with GL's own single-precision steps; false where GL would mark the
+    // raster position invalid (outside the view volume).
+    bool RasterPosition(float x, float y, float z, float& windowX, float& windowY);
     CBitmapFont* FontFor(FontHandle font);
 
     bool immediate_ = false;
+    double pixelRatio_ = 1.0;
+    double nextPixelRatio_ = 1.0;
 
     // Batched way: the primitive being collected and the pending segments.
     Primitive primitive_ = Primitive::LineStrip;
@@ -90,9 +109,17 @@ private:
     bool widthKnown_ = false;
     float width_ = 1.0f;
 
-    // Model-view-projection for culling labels, read back after a matrix change.
+    // GL's matrices and viewport for placing labels, read back after a
+    // matrix change.
     bool mvpValid_ = false;
-    std::array<double, 16> mvp_{};
+    std::array<float, 16> modelView_{};
+    std::array<float, 16> projection_{};
+    std::array<int, 4> viewport_{};
+
+    // Batched labels not yet drawn: glyph quads per font (index handle - 1),
+    // all in the current colour.
+    std::vector<std::vector<float>> pendingGlyphs_;
+    bool glyphsPending_ = false;
 
     // Fonts by handle; a handle is kept per face and height for the
     // painter's life.

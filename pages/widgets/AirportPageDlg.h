@@ -29,12 +29,17 @@ public:
     }
     void ReadControls() override { page_.icaoText = TypedText(icaoEdit_->text()); }
     void ShowMembers() override { icaoEdit_->setText(ShownText(page_.icaoText)); }
+    QWidget* FirstInput() const override { return icaoEdit_; }
 
     // "찾기", Enter, or an airport code clicked on the map: the edit's text
     // is taken and the airport searched.
     void FindAirport()
     {
         ReadControls();
+        // The old airport's lists go before the search can show a message
+        // (no such airport, no procedure file) over them.
+        page_.ForgetChoices();
+        ShowLists();
         page_.FindAirport();
         ShowLists();
     }

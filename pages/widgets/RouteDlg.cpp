@@ -29,7 +29,8 @@ QString Counted(const char* format, std::size_t count)
 CRouteDlg::CRouteDlg(PageContext context, QWidget* parent) : CSheetPage(parent), page_(context)
 {
     // Dialog 135, in dialog units, its controls in resource order. The
-    // expansion report sits in the route-input group under the route text.
+    // expansion report sits in the route-input group under the route text,
+    // "경로 찾기" beside it under "확인".
     // Qt draws a group's title above its frame, not on it: the plan-type
     // group starts below the title and frame line of the PLN group.
     DialogBuilder dialog(this, 207, 209);
@@ -39,7 +40,8 @@ CRouteDlg::CRouteDlg(PageContext context, QWidget* parent) : CSheetPage(parent),
     dialog.Group(ui::kGroupRouteInput, "groupRouteInput", 7, 73, 193, 64);
     routeEdit_ = dialog.Edit(1018, 14, 85, 140, 14);
     confirmButton_ = dialog.Button(1019, ui::kConfirm, 158, 85, 35, 14);
-    report_ = dialog.Label("", "routeReport", 14, 102, 179, 32);
+    report_ = dialog.Label("", "routeReport", 14, 102, 133, 32);
+    findRouteButton_ = dialog.Button(1030, ui::kFindRoute, 151, 102, 42, 14);
     dialog.Group(ui::kGroupPlnSettings, "groupPlnSettings", 7, 140, 193, 46);
     dialog.Group(ui::kGroupPlanType, "groupPlanType", 14, 154, 80, 26);
     vfrRadio_ = dialog.Radio(1026, ui::kPlanTypeVfr, 20, 166, 30, 10);
@@ -61,6 +63,9 @@ CRouteDlg::CRouteDlg(PageContext context, QWidget* parent) : CSheetPage(parent),
     });
     connect(clearQueryButton_, &QPushButton::clicked, this, [this] { page_.ClearQueriedAirway(); });
     connect(confirmButton_, &QPushButton::clicked, this, [this] { Confirm(); });
+    // Enter in the route edit does what "확인" does.
+    connect(routeEdit_, &QLineEdit::returnPressed, this, [this] { Confirm(); });
+    connect(findRouteButton_, &QPushButton::clicked, this, [this] { FindRoute(); });
     for (QRadioButton* radio : {vfrRadio_, ifrRadio_}) {
         connect(radio, &QRadioButton::clicked, this, [this] {
             ReadControls();
@@ -79,6 +84,8 @@ void CRouteDlg::OnSetActive()
     ShowMembers();
     ShowList(airwayBox_, page_.airwayList);
 }
+
+QWidget* CRouteDlg::FirstInput() const { return routeEdit_; }
 
 void CRouteDlg::ReadControls()
 {
@@ -100,6 +107,29 @@ void CRouteDlg::Confirm()
     page_.Confirm();
     // The edit keeps what was typed until the page is shown again.
     ShowExpansionReport();
+}
+
+void CRouteDlg::FindRoute()
+{
+    ReadControls();
+    const RouteFindStatus status = page_.FindRoute();
+    if (status == RouteFindStatus::kFound) {
+        routeEdit_->setText(ShownText(page_.routeText));
+        ShowExpansionReport();
+        return;
+    }
+    std::string_view message;
+    switch (status) {
+    case RouteFindStatus::kFound: break;
+    case RouteFindStatus::kNoDeparture: message = ui::kFindRouteNoDeparture; break;
+    case RouteFindStatus::kNoArrival: message = ui::kFindRouteNoArrival; break;
+    case RouteFindStatus::kNoFixNearStart: message = ui::kFindRouteNoFixNearStart; break;
+    case RouteFindStatus::kNoFixNearEnd: message = ui::kFindRouteNoFixNearEnd; break;
+    case RouteFindStatus::kNoConnection: message = ui::kFindRouteNoConnection; break;
+    case RouteFindStatus::kTooLong: message = ui::kFindRouteTooLong; break;
+    }
+    report_->setText(UiText(message));
+    report_->setToolTip(UiText(message));
 }
 
 void CRouteDlg::ShowExpansionReport()

@@ -1,6 +1,7 @@
 #include "pages/widgets/SelectSheet.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,8 +31,12 @@ CSelectSheet* CSelectSheet::Open(QWidget* mapView, SheetLink*& slot, PageContext
 }
 
 CSelectSheet::CSelectSheet(QWidget* mapView, SheetLink*& slot, PageContext context)
-    : QWidget(mapView, Qt::Window), slot_(slot)
+    : QWidget(mapView, Qt::Dialog), slot_(slot)
 {
+    // A dialog window owned by the map view's window: the window system
+    // keeps it above the main window (a click on the map raises the main
+    // window, not over the sheet), minimises it with it and gives it no
+    // task-bar entry of its own. A plain window has no owner under X11.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(UiText(ui::kSheetCaption));
     setFont(DialogFont());
@@ -56,6 +61,11 @@ CSelectSheet::CSelectSheet(QWidget* mapView, SheetLink*& slot, PageContext conte
     tabs_->setCurrentIndex(0);
     OnPageChanged(0);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { OnPageChanged(index); });
+
+    // Escape closes the sheet, as it closes a property sheet.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 CSelectSheet::~CSelectSheet()
@@ -89,8 +99,14 @@ void CSelectSheet::OnPageChanged(int index)
     if (CSheetPage* old = PageAt(activePage_))
         old->OnKillActive();
     activePage_ = index;
-    if (CSheetPage* page = PageAt(index))
+    if (CSheetPage* page = PageAt(index)) {
         page->OnSetActive();
+        // The first keystroke goes to the page's first input, also when
+        // the sheet has just opened (the focus then waits for the window
+        // to become active).
+        if (QWidget* input = page->FirstInput())
+            input->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CSelectSheet::FindAirportOnPage(int page, const std::string& icao)

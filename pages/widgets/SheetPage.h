@@ -24,6 +24,9 @@ public:
     // The page logic's members into the controls.
     virtual void ShowMembers() = 0;
 
+    // The control that has the keyboard focus when the page becomes active.
+    virtual QWidget* FirstInput() const = 0;
+
 protected:
     // Enter pressed on the page or any of its controls runs OnEnter and goes
     // no further. Call once the controls exist.

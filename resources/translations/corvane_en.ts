@@ -266,12 +266,6 @@ Show/Hide Airways</translation>
 Save Flight Route</translation>
     </message>
     <message>
-        <source>미 구현 문서를 인쇄합니다.
-인쇄(미구현^^)</source>
-        <translation>Prints the document (not built).
-Print (not built)</translation>
-    </message>
-    <message>
         <source>프로그램 정보, 버전 번호, 저작권을 표시합니다.
 정보</source>
         <translation>Shows the program information, version number and copyright.
@@ -406,6 +400,124 @@ Toggle Status Bar</translation>
     <message>
         <source>FS9 비행계획 PLN파일(*.PLN)</source>
         <translation>FS9 flight plan PLN file (*.PLN)</translation>
+    </message>
+    <message>
+        <source>비행계획표</source>
+        <translation>Flight Plan Legs</translation>
+    </message>
+    <message>
+        <source>대지속도</source>
+        <translation>Ground speed</translation>
+    </message>
+    <message>
+        <source> kt</source>
+        <translation> kt</translation>
+    </message>
+    <message>
+        <source>총거리</source>
+        <translation>Total distance</translation>
+    </message>
+    <message>
+        <source>소요시간</source>
+        <translation>Time en route</translation>
+    </message>
+    <message>
+        <source>직선거리</source>
+        <translation>Direct distance</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>비행계획표와 경로 그림을 한 장으로 인쇄합니다.
+비행계획 인쇄</source>
+        <translation>Prints the leg table and the route map on one page.
+Print Flight Plan</translation>
+    </message>
+    <message>
+        <source>인쇄(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>인쇄 미리 보기</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>PDF로 저장</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF 파일 (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF 파일을 쓰지 못했습니다.</source>
+        <translation>The PDF file could not be written.</translation>
+    </message>
+    <message>
+        <source>Corvane 비행계획</source>
+        <translation>Corvane Flight Plan</translation>
+    </message>
+    <message>
+        <source>출발</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>도착</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>접근</source>
+        <translation>Approach</translation>
+    </message>
+    <message>
+        <source>경로</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>계획</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>선택된 계획이 없습니다.</source>
+        <translation>No plan has been chosen.</translation>
+    </message>
+    <message>
+        <source>경로 찾기</source>
+        <translation>Find Route</translation>
+    </message>
+    <message>
+        <source>경로를 찾으려면 먼저 출발공항을 설정하십시오.</source>
+        <translation>Set the departure airport first to find a route.</translation>
+    </message>
+    <message>
+        <source>경로를 찾으려면 먼저 도착공항을 설정하십시오.</source>
+        <translation>Set the arrival airport first to find a route.</translation>
+    </message>
+    <message>
+        <source>출발점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다.</source>
+        <translation>No route found: no airway fix within 100 NM of the departure.</translation>
+    </message>
+    <message>
+        <source>도착점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다.</source>
+        <translation>No route found: no airway fix within 100 NM of the arrival.</translation>
+    </message>
+    <message>
+        <source>출발점과 도착점을 잇는 항로가 없어 경로를 찾지 못했습니다.</source>
+        <translation>No route found: no airways connect the departure and the arrival.</translation>
+    </message>
+    <message>
+        <source>찾은 경로가 100단어 또는 500점을 넘어 경로 입력에 쓸 수 없습니다.</source>
+        <translation>The route found has more than 100 words or 500 points and cannot be used as route input.</translation>
+    </message>
+    <message>
+        <source> 파일에서 [PATH] NavData 항목을 읽을 수 없습니다.</source>
+        <translation>: the [PATH] NavData entry cannot be read.</translation>
+    </message>
+    <message>
+        <source>Corvane.dat 파일을 저장하지 못했습니다.</source>
+        <translation>Corvane.dat could not be saved.</translation>
     </message>
 </context>
 </TS>

@@ -89,9 +89,10 @@ TEST_F(EnglishTest, MenusToolbarStatusBarTitleAndStartMessageAreEnglish)
             items << item->text();
     }
     EXPECT_EQ(menus, (QStringList{U("&File"), U("&View"), U("&Help")}));
-    EXPECT_EQ(items, (QStringList{U("E&xit"), U("Save Route"), QString(), U("Navigation &Data Folders..."),
-                                  U("&Toolbar"), U("&Status Bar"), U("Airport Selection Box"), QString(),
-                                  U("&Language"), U("&About Corvane...")}));
+    EXPECT_EQ(items, (QStringList{U("E&xit"), U("Save Route"), U("&Print..."), QString(),
+                                  U("Navigation &Data Folders..."), U("&Toolbar"), U("&Status Bar"),
+                                  U("Airport Selection Box"), U("Flight Plan Legs"), QString(), U("&Language"),
+                                  U("&About Corvane...")}));
     EXPECT_EQ(frame.Action(kCmdSaveRoute)->toolTip(), U("Save Flight Route"));
     EXPECT_EQ(frame.Action(kCmdToggleGrid)->statusTip(), U("Shows the latitude and longitude lines."));
     EXPECT_EQ(frame.StatusPane(0)->text(), U("Ready"));

@@ -251,12 +251,64 @@ protected:
 
 TEST_F(GlPainterTest, BatchedFramesArePixelIdenticalToImmediateFrames)
 {
-    for (const int zoom : {1, 8, 64}) {
+    for (const int zoom : {1, 8, 64, 8192}) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
         const auto scene = [zoom](MapPainter& p) { DrawScene(p, zoom); };
         const QImage immediate = Frame(zoom, true, scene);
         const QImage batched = Frame(zoom, false, scene);
         EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the scene must really draw";
+        EXPECT_EQ(CountDifferences(immediate, batched), 0);
+    }
+}
+
+// Labels drawn from the glyph texture must cover the very pixels the
+// bitmaps cover: every byte value of every font, anchors stepping by
+// fractions of a pixel (where rounding the raster position decides the
+// pixel), under the map's large pan translation and under a rotation, at
+// every zoom the map has.
+TEST_F(GlPainterTest, TexturedLabelsCoverThePixelsOfTheBitmaps)
+{
+    std::string everyByte;
+    for (int code = 1; code < 256; ++code)
+        everyByte.push_back(static_cast<char>(code));
+    for (const int zoom : {1, 8, 64, 8192}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        const auto scene = [&](MapPainter& p) {
+            p.Clear();
+            const MapPainter::FontHandle fonts[] = {p.CreateFont("Arial", 14), p.CreateFont("Arial", 12),
+                                                    p.CreateFont("굴림", 9)};
+            // A model unit in pixels at this zoom, from the projection.
+            const double unit = 2.0 / (ProjectionMatrix(*ComputeProjection(kWidth, kHeight, zoom))[0] * kWidth);
+            p.PushMatrix();
+            p.Translate(-127'000'000.0, -37'000'000.0, 0);
+            const Rgb colours[] = {{255, 255, 255}, {255, 0, 0}, {86, 206, 255}};
+            for (int row = 0; row < 40; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const int step = row * 3 + column;
+                    p.SetColor(colours[step % 3]);
+                    // Sevenths of a pixel plus a hair, on both axes.
+                    const double dx = (step % 7) / 7.0 + (step % 2 ? 1e-5 : -1e-5);
+                    const double dy = (step % 5) / 5.0 + (step % 3 ? 2e-5 : 0.0);
+                    const double x = 127'000'000.0 + (-190 + column * 130 + dx) * unit;
+                    const double y = 37'000'000.0 + (-140 + row * 7 + dy) * unit;
+                    const std::string text = everyByte.substr(static_cast<std::size_t>(step * 7) % 240, 16);
+                    p.DrawLabel(fonts[step % 3], static_cast<float>(x), static_cast<float>(y), 0, text);
+                }
+            }
+            p.PopMatrix();
+            p.PushMatrix();
+            p.Translate(30 * unit, 20 * unit, 0);
+            p.RotateZ(450 - 137);
+            p.SetColor({25, 200, 255});
+            for (int i = 0; i < 20; ++i)
+                p.DrawLabel(fonts[i % 3], static_cast<float>(i * 3.3 * unit), static_cast<float>(i * 1.7 * unit), 0,
+                            everyByte.substr(static_cast<std::size_t>(i * 11), 12));
+            p.PopMatrix();
+            p.Flush();
+        };
+        const QImage immediate = Frame(zoom, true, scene);
+        const QImage batched = Frame(zoom, false, scene);
+        EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the labels must really draw";
         EXPECT_EQ(CountDifferences(immediate, batched), 0);
     }
 }
@@ -307,6 +359,85 @@ TEST_F(GlPainterTest, LabelStandsOnTheBaselineRightOfItsAnchorInTheCurrentColour
         EXPECT_EQ(box.bottom(), 149);
         EXPECT_GE(box.height(), 8);  // cap height of a 14-pixel cell
         EXPECT_LE(box.height(), 11);
+    }
+}
+
+// Rows of one column that have the colour.
+int RowsOfColour(const QImage& image, int column, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        n += (image.pixel(column, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+// On a high-density screen (two device pixels a logical one) the map's
+// labels and lines came out at half their logical size: the painter drew
+// them in device pixels. Lines, the width before any is set, and label
+// glyphs now scale with the ratio; at ratio 1 nothing changes.
+TEST_F(GlPainterTest, PixelRatioScalesLineWidthsAndLabelsToTheirLogicalSize)
+{
+    const Rgb cyan{86, 206, 255};
+    const Rgb blue{0, 0, 255};
+    const Rgb grey{85, 85, 85};
+    const auto scene = [&](MapPainter& p) {
+        p.Clear();
+        // A line before any width is set, then lines of width 1 and 3.
+        p.SetColor(grey);
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -20'000'000);
+        p.Vertex(-10'000'000, -20'000'000);
+        p.End();
+        p.SetColor(blue);
+        p.SetLineWidth(3);
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -15'000'000);
+        p.Vertex(-10'000'000, -15'000'000);
+        p.End();
+        p.SetLineWidth(1);
+        p.SetColor({255, 255, 0});
+        p.Begin(Primitive::LineStrip);
+        p.Vertex(-30'000'000, -10'000'000);
+        p.Vertex(-10'000'000, -10'000'000);
+        p.End();
+        const auto font = p.CreateFont("Arial", 14);
+        p.SetColor(cyan);
+        p.DrawLabel(font, 0, 0, 0, "HHHH");
+        p.Flush();
+    };
+    struct Case {
+        double ratio;
+        int greyRows, blueRows, yellowRows;
+    };
+    const Case cases[] = {{1.0, 1, 3, 1}, {2.0, 2, 6, 2}, {1.0, 1, 3, 1}};
+    QRect labelAtOne;
+    QImage firstAtOne;
+    for (const Case& c : cases) {
+        for (const bool immediate : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.ratio) + (immediate ? " immediate" : " batched"));
+            painter_.SetPixelRatio(c.ratio);
+            const QImage image = Frame(1, immediate, scene);
+            const int column = static_cast<int>(canvas_->PixelOf(-20'000'000, 0, 1).x());
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(grey.r, grey.g, grey.b)), c.greyRows);
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(blue.r, blue.g, blue.b)), c.blueRows);
+            EXPECT_EQ(RowsOfColour(image, column, qRgb(255, 255, 0)), c.yellowRows);
+            const QRect label = PixelsOf(image, qRgb(cyan.r, cyan.g, cyan.b));
+            ASSERT_FALSE(label.isEmpty());
+            if (c.ratio == 1.0) {
+                if (labelAtOne.isNull()) {
+                    labelAtOne = label;
+                    firstAtOne = image;
+                }
+                // Back at ratio 1 the very same pixels as before.
+                EXPECT_EQ(CountDifferences(image, firstAtOne), 0);
+                continue;
+            }
+            // Twice the logical size, from the same anchor and baseline.
+            EXPECT_NEAR(label.height(), 2 * labelAtOne.height(), 2);
+            EXPECT_NEAR(label.width(), 2 * labelAtOne.width(), 4);
+            EXPECT_EQ(label.bottom(), labelAtOne.bottom());
+            EXPECT_NEAR(label.left(), labelAtOne.left(), 2);
+        }
     }
 }
 

@@ -195,6 +195,22 @@ TEST_F(MapViewTest, WheelZoomsAboutTheCentre)
     EXPECT_EQ(store().view.zoom, 1);
 }
 
+// The scale pane showed the old zoom until the mouse moved again.
+TEST_F(MapViewTest, WheelStepShowsTheNewZoomInTheScalePaneWithoutAMouseMove)
+{
+    QLabel* scale = shell_->frame().StatusPane(3);
+    ASSERT_NE(scale, nullptr);
+    const int zooms[] = {2, 4, 2};
+    const int deltas[] = {120, 120, -120};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, view().mapToGlobal(at), QPoint(), QPoint(0, deltas[i]), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &event);
+        EXPECT_EQ(scale->text(), QString::fromUtf8("비율 : x%1").arg(zooms[i]));
+    }
+}
+
 TEST_F(MapViewTest, ClickOnAFixNameShowsItsAirwayInLightGreen)
 {
     CentreOn(127.0, 37.0, 8);  // OLMEN, first fix of Y711

@@ -57,18 +57,18 @@ ModalAnswerer::Handler WithDialog(std::function<void(CNavDataDlg*)> steps)
     };
 }
 
-TEST(NavDataMenuTest, FileMenuOffersTheChoiceAfterTheRouteSave)
+TEST(NavDataMenuTest, FileMenuOffersTheChoiceAfterTheRouteSaveAndPrint)
 {
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
     QAction* file = shell->frame().menuBar()->actions().value(0);
     ASSERT_NE(file, nullptr);
     const QList<QAction*> items = file->menu()->actions();
-    ASSERT_EQ(items.size(), 4);
-    EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(items[3], shell->frame().Action(kCmdChooseNavData));
-    EXPECT_EQ(items[3]->text(), U("항법 데이터 폴더 선택(&D)..."));
-    EXPECT_EQ(items[3]->statusTip(), U("항법 데이터(NavData)와 절차(SIDSTARS) 폴더를 선택합니다."));
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4], shell->frame().Action(kCmdChooseNavData));
+    EXPECT_EQ(items[4]->text(), U("항법 데이터 폴더 선택(&D)..."));
+    EXPECT_EQ(items[4]->statusTip(), U("항법 데이터(NavData)와 절차(SIDSTARS) 폴더를 선택합니다."));
 }
 
 TEST(NavDataMenuTest, MissingFilesAreNamedAndNothingChanges)

@@ -3,13 +3,16 @@
 // open (Ctrl+O), the framework save (Ctrl+S) and the route save (57604).
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 
 #include <fstream>
 
 #include "ShellHarness.h"
+#include "tests/support/WriteFailure.h"
 #include "app/CommandIds.h"
 #include "app/FileFilters.h"
 #include "export/PlanFormats.h"
@@ -100,6 +103,50 @@ TEST_F(ServicesTest, MessageBoxIsCaptionedCorvaneWithOneOkAndDecodesTheLegacyCod
     EXPECT_EQ(parent, &shell_->frame());
 }
 
+// The standard dialogs spoke English ("OK", "Look in:", "Save", "Yes")
+// inside the Korean program: Qt's own Korean catalogue is installed at start.
+TEST_F(ServicesTest, StandardDialogButtonsAndLabelsReadInKorean)
+{
+    QString okText;
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        okText = box->button(QMessageBox::Ok)->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    services().ShowMessage("RKSS");
+    EXPECT_EQ(okText, U("확인"));
+
+    std::ofstream(Here("exists.PLN")) << "old";
+    QString lookIn, fileType, saveText, yesText, noText;
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        lookIn = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+        fileType = dialog->findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        saveText = buttons->button(QDialogButtonBox::Save)->text();
+        dialog->selectNameFilter(dialog->nameFilters().value(3));
+        testing::TypeFileName(dialog, U("exists"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    shell_->answerer->Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        yesText = box->button(QMessageBox::Yes)->text();
+        noText = box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    ASSERT_TRUE(services().AskSaveFile("X", Cp949(SaveDialogFilter()), Cp949(ui::kSaveDefaultExtension)).has_value());
+    EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
+    EXPECT_EQ(lookIn, U("다음에서 찾기:"));
+    EXPECT_EQ(fileType, U("파일 형식:"));
+    EXPECT_EQ(saveText, U("저장(&S)"));
+    EXPECT_EQ(yesText, U("예(&Y)"));
+    EXPECT_EQ(noText, U("아니요(&N)"));
+}
+
 TEST_F(ServicesTest, StatusPanesAndWorkingDirectory)
 {
     services().SetStatusPane(1, Cp949("위도 : 37.500000"));
@@ -185,6 +232,54 @@ TEST_F(ServicesTest, DocumentSaveReplacesAWholeFileAndReportsAFailure)
     const QString text = shell_->answerer->seen().back().text;
     EXPECT_TRUE(text.startsWith(QString::fromStdString(missing.string()))) << text.toStdString();
     EXPECT_TRUE(text.contains(U("파일을 저장하지 못했습니다."))) << text.toStdString();
+}
+
+// A write that fails after the buffer took the bytes (a full disk) once
+// replaced the plan with an empty file and reported success.
+TEST_F(ServicesTest, FailedWriteKeepsTheOldPlanAndSaysSo)
+{
+    const auto path = Here("plan.PLN");
+    std::ofstream(path) << "the pilot's plan";
+    const std::size_t before = shell_->answerer->seen().size();
+    bool saved = true;
+    {
+        testing::FileSizeLimit limit(100);
+        saved = services().SaveDocument(path.string(), std::string(5000, 'x'));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(path), "the pilot's plan");
+    ASSERT_EQ(shell_->answerer->seen().size(), before + 1);
+    const QString text = shell_->answerer->seen().back().text;
+    EXPECT_TRUE(text.contains(U("파일을 저장하지 못했습니다."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(U("File too large"))) << text.toStdString();
+
+    testing::TinyFileSystem disk(Here("tiny"), "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    std::ofstream(Here("tiny") / "plan.PLN") << "the pilot's plan";
+    EXPECT_FALSE(services().SaveDocument((Here("tiny") / "plan.PLN").string(), std::string(200'000, 'x')));
+    EXPECT_EQ(ReadFile(Here("tiny") / "plan.PLN"), "the pilot's plan");
+    EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("No space left on device")));
+}
+
+TEST_F(ServicesTest, SaveWritesThroughALinkAndIntoADeviceAndRefusesAFolder)
+{
+    std::filesystem::create_directories(Here("plans"));
+    std::ofstream(Here("plans") / "target.RTE") << "old";
+    std::filesystem::create_symlink("plans/target.RTE", Here("link.RTE"));
+    EXPECT_TRUE(services().SaveDocument(Here("link.RTE").string(), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Here("link.RTE")));
+    EXPECT_EQ(ReadFile(Here("plans") / "target.RTE"), "new");
+
+    EXPECT_TRUE(services().SaveDocument("/dev/null", "plan"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    std::filesystem::create_directories(Here("folder.RTE"));
+    const std::size_t before = shell_->answerer->seen().size();
+    EXPECT_FALSE(services().SaveDocument(Here("folder.RTE").string(), "plan"));
+    EXPECT_TRUE(std::filesystem::is_directory(Here("folder.RTE")));
+    ASSERT_EQ(shell_->answerer->seen().size(), before + 1);
+    EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("Is a directory")));
 }
 
 TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAsking)

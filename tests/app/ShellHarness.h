@@ -223,10 +223,14 @@ struct RunningShell {
 
 // Starts the program in a fresh copy of the world. The first start there
 // builds the runway cache and says so in a message box, which is answered.
-inline std::unique_ptr<RunningShell> StartShell(bool withIdentification = false)
+// prepare, when given, changes the copied world before the program starts.
+inline std::unique_ptr<RunningShell> StartShell(bool withIdentification = false,
+                                                const std::function<void(const std::filesystem::path&)>& prepare = {})
 {
     auto shell = std::make_unique<RunningShell>();
     shell->world = std::make_unique<WorldDir>(withIdentification);
+    if (prepare)
+        prepare(shell->world->path());
     shell->answerer = std::make_unique<ModalAnswerer>();
     auto services = std::make_unique<NoExitServices>();
     shell->services = services.get();

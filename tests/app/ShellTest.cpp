@@ -2,6 +2,8 @@
 // toolbar, status bar, layer commands, about box.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,6 +35,25 @@ TEST(ShellStartTest, TitleWithoutIdentificationFileSaysSo)
     auto shell = StartShell(false);
     ASSERT_TRUE(shell->started);
     EXPECT_EQ(shell->frame().windowTitle(), U("Corvane v1.20 - 버젼 정보가 없음"));
+}
+
+// The Windows code page's pair A2 E8, which glibc's table lacks, at the end
+// of the identification once crashed the program before its window showed.
+TEST(ShellStartTest, TitleWithTheCodePagePairGlibcLacks)
+{
+    struct Case {
+        const char* ident;
+        const char* title;
+    };
+    for (const Case& c : {Case{"AIRAC \xA2\xE8", "Corvane v1.20 - AIRAC \xE3\x89\xBE"},
+                          Case{"\xA2\xE8X", "Corvane v1.20 - \xE3\x89\xBEX"}}) {
+        auto shell = StartShell(false, [&](const std::filesystem::path& world) {
+            std::ofstream(world / "NavData" / "fmc_ident.txt", std::ios::binary)
+                << "[Ident]\r\nNavData=" << c.ident << "\r\n";
+        });
+        ASSERT_TRUE(shell->started);
+        EXPECT_EQ(shell->frame().windowTitle(), U(c.title));
+    }
 }
 
 TEST(ShellStartTest, DataIsLoadedAndTheCacheMessageCameBeforeAnyWindow)
@@ -97,11 +118,13 @@ TEST(ShellFrameTest, MenuHasTheProgramsItemsInOrder)
             items << item->text();
     }
     EXPECT_EQ(menus, (QStringList{U("파일(&F)"), U("보기(&V)"), U("도움말(&H)")}));
-    // Beyond the original menu, each after a separator at the end of its
-    // menu: the choice of the navigation data in 파일, the language in 보기.
-    EXPECT_EQ(items, (QStringList{U("끝내기(&X)"), U("경로저장"), QString(), U("항법 데이터 폴더 선택(&D)..."),
-                                  U("도구 모음(&T)"), U("상태 표시줄(&S)"), U("공항선택박스"), QString(),
-                                  U("언어(&L)"), U("Corvane 정보(&A)...")}));
+    // Beyond the original menu: the print entry, then after a separator the
+    // choice of the navigation data in 파일; the leg table's entry, then after
+    // a separator the language in 보기.
+    EXPECT_EQ(items, (QStringList{U("끝내기(&X)"), U("경로저장"), U("인쇄(&P)..."), QString(),
+                                  U("항법 데이터 폴더 선택(&D)..."), U("도구 모음(&T)"), U("상태 표시줄(&S)"),
+                                  U("공항선택박스"), U("비행계획표"), QString(), U("언어(&L)"),
+                                  U("Corvane 정보(&A)...")}));
     EXPECT_TRUE(shell->frame().Action(kCmdViewToolbar)->isChecked());
     EXPECT_TRUE(shell->frame().Action(kCmdViewStatusBar)->isChecked());
 
@@ -138,7 +161,8 @@ TEST(ShellFrameTest, ToolbarButtonsInOrderWithTheirTooltipsAndPrompts)
         {kCmdToggleVorFrequencies, "VOR주파수 보기/감추기", "VOR주파수를 화면에 표시합니다."},
         {kCmdClearQueriedAirway, "Fix를 클릭하여 조회한 경로를 지움", "Fix를 클릭하여 조회한 경로를 지웁니다"},
         {0, nullptr, nullptr},
-        {kCmdFilePrint, "인쇄(미구현^^)", "미 구현 문서를 인쇄합니다."},
+        // Printing is built now: the placeholder's texts gave way.
+        {kCmdFilePrint, "비행계획 인쇄", "비행계획표와 경로 그림을 한 장으로 인쇄합니다."},
         {0, nullptr, nullptr},
         {kCmdAppAbout, "정보", "프로그램 정보, 버전 번호, 저작권을 표시합니다."},
     };
@@ -158,7 +182,7 @@ TEST(ShellFrameTest, ToolbarButtonsInOrderWithTheirTooltipsAndPrompts)
     EXPECT_EQ(shell->frame().ToolBar()->iconSize(), QSize(19, 19));
 }
 
-TEST(ShellFrameTest, LayerButtonsStartPressedExceptTheNavaidsAndPrintIsDisabled)
+TEST(ShellFrameTest, LayerButtonsStartPressedExceptTheNavaidsAndPrintIsEnabled)
 {
     auto shell = StartShell();
     ASSERT_TRUE(shell->started);
@@ -169,11 +193,13 @@ TEST(ShellFrameTest, LayerButtonsStartPressedExceptTheNavaidsAndPrintIsDisabled)
     }
     for (const int id : {kCmdToggleNdbFrequencies, kCmdToggleVorFrequencies})
         EXPECT_FALSE(shell->frame().Action(id)->isChecked()) << id;
-    EXPECT_FALSE(shell->frame().Action(kCmdFilePrint)->isEnabled());
+    // The print button was a disabled placeholder; it prints the kneeboard now.
+    EXPECT_TRUE(shell->frame().Action(kCmdFilePrint)->isEnabled());
     auto* printButton = qobject_cast<QToolButton*>(shell->frame().ToolBar()->widgetForAction(
         shell->frame().Action(kCmdFilePrint)));
     ASSERT_NE(printButton, nullptr);
-    EXPECT_FALSE(printButton->isEnabled());
+    EXPECT_TRUE(printButton->isEnabled());
+    EXPECT_EQ(shell->frame().Action(kCmdFilePrint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 TEST(ShellFrameTest, PressingALayerButtonTwiceRestoresFlagAndCheckState)
@@ -231,8 +257,9 @@ TEST(ShellFrameTest, KeysWithoutAHandlerDoNothing)
     ASSERT_TRUE(shell->started);
     const std::size_t before = shell->answerer->seen().size();
     const int zoom = shell->store().view.zoom;
+    // Ctrl+P has a handler now: it prints the kneeboard (see the leg table's
+    // tests). Ctrl+N still has none.
     testing::PressKey(&shell->frame(), Qt::Key_N, Qt::ControlModifier);
-    testing::PressKey(&shell->frame(), Qt::Key_P, Qt::ControlModifier);
     testing::RunEventLoop(20);
     EXPECT_EQ(shell->answerer->seen().size(), before) << "no dialog";
     EXPECT_TRUE(shell->frame().isVisible());

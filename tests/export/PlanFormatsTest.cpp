@@ -37,6 +37,7 @@ TEST(PlanFormats, EveryRowHasItsOwnIdNameAndWriter)
         EXPECT_FALSE(format.dialogText.empty()) << format.name;
         EXPECT_EQ(format.dialogPattern.substr(0, 2), "*.") << format.name;
         EXPECT_FALSE(format.fileKind.empty()) << format.name;
+        EXPECT_NE(format.reader, nullptr) << format.name;
     }
 }
 

@@ -224,6 +224,22 @@ TEST(ZoomTest, WheelZoomsByTheSignOfItsDeltaAndRedraws)
     EXPECT_EQ(services.redrawRequests, 3);
 }
 
+// The scale pane followed only the next mouse move, so it showed the old
+// zoom after a wheel step.
+TEST(ZoomTest, WheelShowsTheNewZoomInTheScalePaneAtOnce)
+{
+    auto store = MakeStore(1000, 500, 8);
+    FakeServices services;
+    OnMouseWheel(store->view, services, 120);
+    OnMouseWheel(store->view, services, -120);
+    OnMouseWheel(store->view, services, -120);
+    const std::vector<std::pair<int, std::string>> expected{
+        {3, Utf8ToCp949("비율 : x16")}, {3, Utf8ToCp949("비율 : x8")}, {3, Utf8ToCp949("비율 : x4")}};
+    EXPECT_EQ(services.statusTexts, expected);
+    OnMouseWheel(store->view, services, 0);
+    EXPECT_EQ(services.statusTexts.size(), 3u);
+}
+
 TEST(ZoomTest, ReachesEveryPowerOfTwo)
 {
     auto owned = std::make_unique<NavigationStore>();

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
 #include "tests/navdata/NavDataFiles.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
+#include "resources/UiTexts.h"
 
 namespace corvane {
 namespace {
@@ -281,8 +284,76 @@ TEST_F(LoaderTest, MissingPathKeysLookInTheRootFolder)
     EXPECT_FALSE(Load());
     EXPECT_EQ(store->database.navDataPath, "");
     EXPECT_EQ(store->database.sidStarsPath, "");
+    // The configuration is named as the fault first, then the file tried.
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0], dir.str() + "/Corvane.ini" + Utf8ToCp949(ui::kIniWithoutDataFolderSuffix));
+    EXPECT_EQ(services.messages[1], "/airports.dat" + std::string(testing::kDataFileMissingSuffixCp949));
+    EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
+}
+
+// Configurations that read but name no data folder: each says so before the
+// described message about the file the program tried.
+TEST_F(LoaderTest, ConfigurationWithoutDataFolderIsNamedAsTheFault)
+{
+    const std::string utf16 = std::string("\xFF\xFE[\0P\0A\0T\0H\0]\0\r\0\n\0", 18);
+    for (const std::string& ini : {std::string(), utf16, "[PATH]\rNavData=" + navDir + "\r",
+                                    std::string("\x01\x7F\xFE garbage ==== ]]]")}) {
+        SetUp();
+        services.messages.clear();
+        services.exitStatuses.clear();
+        dir.Write("Corvane.ini", ini);
+        EXPECT_FALSE(Load());
+        ASSERT_EQ(services.messages.size(), 2u);
+        EXPECT_EQ(services.messages[0],
+                  dir.str() + "/Corvane.ini" + Utf8ToCp949(ui::kIniWithoutDataFolderSuffix));
+        EXPECT_EQ(services.messages[1], "/airports.dat" + std::string(testing::kDataFileMissingSuffixCp949));
+        EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
+    }
+}
+
+// A file that opens but cannot be read (a folder, or a link to
+// /proc/self/mem, which answers EIO) once ended the program with an
+// uncaught exception; it is a missing file now, with that message.
+TEST_F(LoaderTest, FileThatCannotBeReadEndsAsAMissingOneDoes)
+{
+    struct Row {
+        const char* file;
+        std::string_view suffix;
+    } rows[] = {
+        {"Corvane.ini", testing::kIniMissingSuffixCp949},      {"worldmap.txt", testing::kDataFileMissingSuffixCp949},
+        {"nav/airports.dat", testing::kDataFileMissingSuffixCp949}, {"nav/wpNavRTE.txt", testing::kDataFileMissingSuffixCp949},
+        {"nav/wpNavAID.txt", testing::kDataFileMissingSuffixCp949},
+    };
+    for (const bool folder : {true, false}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.file) + (folder ? " as a folder" : " giving EIO"));
+            SetUp();
+            services.messages.clear();
+            services.exitStatuses.clear();
+            store = std::make_unique<NavigationStore>();
+            std::filesystem::remove(dir.path() / row.file);
+            if (folder)
+                std::filesystem::create_directories(dir.path() / row.file);
+            else
+                std::filesystem::create_symlink("/proc/self/mem", dir.path() / row.file);
+
+            EXPECT_FALSE(Load());
+            ASSERT_EQ(services.messages.size(), 1u);
+            EXPECT_EQ(services.messages[0], dir.str() + "/" + row.file + std::string(row.suffix));
+            EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
+            std::filesystem::remove_all(dir.path() / row.file);
+        }
+    }
+}
+
+TEST_F(LoaderTest, NulInsideTheDataFolderValueNamesNoFolder)
+{
+    // "nav\0junk" must not read nav/ (nor a folder named "nav" as a file).
+    dir.Write("Corvane.ini", std::string("[PATH]\r\nNavData=") + navDir + std::string("\0junk\r\n", 7));
+    EXPECT_FALSE(Load());
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0], "/airports.dat" + std::string(testing::kDataFileMissingSuffixCp949));
+    EXPECT_EQ(services.messages[0], navDir + std::string("\0junk/airports.dat", 18) +
+                                        std::string(testing::kDataFileMissingSuffixCp949));
     EXPECT_EQ(services.exitStatuses, std::vector<int>{255});
 }
 

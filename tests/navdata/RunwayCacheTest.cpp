@@ -10,6 +10,9 @@
 #include "tests/navdata/NavDataFiles.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteFailure.h"
+#include "navdata/Cp949.h"
+#include "resources/UiTexts.h"
 
 namespace corvane {
 namespace {
@@ -399,6 +402,92 @@ TEST_F(RunwayCacheTest, BlocksStopAtTheirCapacities)
     ASSERT_EQ(bytes.size(), 688'050u);
     EXPECT_EQ(Int32At(bytes, 50 + last * 32 + 4), store->database.cachedOutlines[last].corners[0].y);
     EXPECT_EQ(bytes.substr(688'042), std::string(8, '\0'));
+}
+
+// A cache whose identification is right but whose body is not what the
+// builder writes once filled the map with stray runway lines.
+TEST_F(RunwayCacheTest, DamagedBodyIsRebuiltWithTheMessage)
+{
+    dir.Write("nav/wpNavAPT.txt", TwoAirports());
+    Start();
+    const std::string good = CacheBytes();
+    const auto goodOutlines = store->database.cachedOutlines;
+
+    struct Damage {
+        const char* name;
+        std::size_t offset;
+        std::string bytes;
+    } damages[] = {
+        {"longitude off the globe", 50, std::string("\x00\x00\x00\x40", 4)},       // 1,073 degrees
+        {"latitude off the globe", 50 + 4, std::string("\x00\x00\x00\xC0", 4)},    // -1,073 degrees
+        {"record after the first empty one", 50 + 5 * 32 + 3, "\x01"},
+        {"byte in the last outline slot", 560'049, "\x01"},
+        {"triangle off the globe", 560'050 + 8 + 3, "\x7F"},
+        {"byte in the spare bytes", 688'049, "\x01"},
+        {"byte after the identification", 40, "x"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::string bytes = good;
+        bytes.replace(damage.offset, damage.bytes.size(), damage.bytes);
+        dir.Write("Corvane.dat", bytes);
+        Start();
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0], testing::kCacheMissingCp949);
+        EXPECT_EQ(store->database.cachedOutlines, goodOutlines);
+        EXPECT_EQ(CacheBytes(), good);
+    }
+
+    // The cache as built, read back: no message.
+    dir.Write("Corvane.dat", good);
+    Start();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(store->database.cachedOutlines, goodOutlines);
+}
+
+TEST_F(RunwayCacheTest, ShapesOffTheGlobeAreNotCachedSoTheCacheReadsBack)
+{
+    // An end misread at longitude 500 gives an outline no check would pass.
+    dir.Write("nav/wpNavAPT.txt", TwoAirports() + RunwayRecordLine("XXXX", "09", " ", "10.0", "500.0", "000") +
+                                      RunwayRecordLine("XXXX", "27", " ", "10.0", "500.002", "000"));
+    Start();
+    EXPECT_EQ(CountUsedOutlines(*store), 2u);
+    Start();
+    EXPECT_TRUE(services.messages.empty()) << "the cache written is the cache read";
+}
+
+TEST_F(RunwayCacheTest, CacheThatCannotBeReadIsRebuiltAsAMissingOne)
+{
+    dir.Write("nav/wpNavAPT.txt", TwoAirports());
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "EIO");
+        std::filesystem::remove_all(dir.path() / "Corvane.dat");
+        if (folder)
+            std::filesystem::create_directories(dir.path() / "Corvane.dat");
+        else
+            std::filesystem::create_symlink("/proc/self/mem", dir.path() / "Corvane.dat");
+        Start();
+        ASSERT_FALSE(services.messages.empty());
+        EXPECT_EQ(services.messages[0], testing::kCacheMissingCp949);
+        EXPECT_EQ(CountUsedOutlines(*store), 2u);
+    }
+}
+
+// A cache that cannot be written says why, once, after the cache message.
+TEST_F(RunwayCacheTest, FailedCacheWriteIsReportedOnce)
+{
+    dir.Write("nav/wpNavAPT.txt", TwoAirports());
+    {
+        testing::FileSizeLimit limit(1000);
+        Start();
+    }
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0], testing::kCacheMissingCp949);
+    EXPECT_EQ(services.messages[1], Utf8ToCp949(ui::kCacheWriteFailed) + "\n" + dir.str() + "/Corvane.dat\nFile too large");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Corvane.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file left behind";
+    EXPECT_EQ(CountUsedOutlines(*store), 2u);
 }
 
 }  // namespace

@@ -113,14 +113,18 @@ TEST_P(AirportSearch, LowerCaseCodeFindsTheAirportCentresTheMapAndShowsItsRunway
     EXPECT_FALSE(page->FirstList().Empty());
 }
 
-TEST_P(AirportSearch, UnknownCodeShowsTheMessageAndKeepsTheCodeAsTyped)
+// A code that was not found became the plan's airport: the save proposed
+// it in the file name and wrote it. The page keeps the code as typed for
+// the pilot to mend; the document has no airport on that side.
+TEST_P(AirportSearch, UnknownCodeShowsTheMessageAndLeavesThePlanWithoutThatAirport)
 {
     const Side& s = GetParam();
     page->IcaoText() = "zzzz";
     EXPECT_FALSE(page->FindAirport());
     ASSERT_EQ(world.services.messages.size(), 1u);
     EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
-    EXPECT_EQ(world.doc.*s.docCode, "ZZZZ");
+    EXPECT_EQ(page->IcaoText(), "ZZZZ");
+    EXPECT_EQ(world.doc.*s.docCode, "");
     EXPECT_EQ(world.view->plan.*s.shown, 0);
 }
 

@@ -113,16 +113,67 @@ TEST_F(ArrivalPageTest, NamesFromAnEarlierSearchSelectNothingInTheNewStore)
     ASSERT_TRUE(page.FindAirport());
     page.SelectApproach(0);
     ASSERT_FALSE(page.starList.Empty());
-    // RKPC has no procedure file: the STAR list keeps XYZ1A.
+    // RKPC has no procedure file: every list is empty.
     page.icaoText = "RKPC";
     ASSERT_TRUE(page.FindAirport());
     EXPECT_TRUE(page.approachList.Empty());
+    EXPECT_TRUE(page.starList.Empty());
     EXPECT_EQ(world.doc.destinationName, "RKPC");
-    ASSERT_EQ(page.starList.Items(), std::vector<std::string>{"XYZ1A"});
+    // A STAR of the old airport listed anyway (the widget cannot offer one
+    // any more) selects nothing in the new store.
+    page.starList.Add("XYZ1A");
     page.SelectStar(0);
     EXPECT_EQ(world.doc.starName, "XYZ1A");
     EXPECT_EQ(PathLength(world.view->plan.starPath), 0u);
     EXPECT_EQ(world.view->plan.showStarPath, 1);
+}
+
+// After RJTT's approach, transition and STAR, searching RJBB kept RJTT's
+// lists on the page, still selected, and the file saved for RJBB ended in
+// RJTT's procedures. Found or not, a search now leaves nothing of them.
+TEST_F(ArrivalPageTest, NewSearchLeavesNothingOfThePreviousAirportsChoices)
+{
+    struct Case {
+        const char* code;
+        bool found;
+        const char* destinationId;
+        std::vector<std::string> approaches;
+    };
+    const Case cases[] = {
+        {"RKPC", true, "RKPC", {}}, {"XXXX", false, "", {}}, {"rkpk", true, "RKPK", {"ILS15L", "VOR33"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        page.icaoText = "RKPK";
+        ASSERT_TRUE(page.FindAirport());
+        page.SelectApproach(0);
+        page.SelectApproachTransition(0);
+        page.SelectStar(0);
+        page.SelectStarTransition(0);
+        ASSERT_EQ(world.doc.starTransitionName, "T1");
+
+        page.icaoText = c.code;
+        EXPECT_EQ(page.FindAirport(), c.found);
+        EXPECT_EQ(world.doc.destinationId, c.destinationId);
+        EXPECT_EQ(page.approachList.Items(), c.approaches);
+        EXPECT_FALSE(page.approachList.Selected().has_value());
+        EXPECT_TRUE(page.approachTransitionList.Empty());
+        EXPECT_TRUE(page.starList.Empty());
+        EXPECT_TRUE(page.starTransitionList.Empty());
+        EXPECT_EQ(page.approachText, "");
+        EXPECT_EQ(page.starText, "");
+        EXPECT_EQ(page.approachRunway, "");
+        EXPECT_EQ(world.doc.approachName, "");
+        EXPECT_EQ(world.doc.approachTransitionName, "");
+        EXPECT_EQ(world.doc.starName, "");
+        EXPECT_EQ(world.doc.starTransitionName, "");
+        const PlanPaths& plan = world.view->plan;
+        for (const auto* path : {&plan.approachPath, &plan.approachTransitionPath, &plan.starPath,
+                                 &plan.starTransitionPath})
+            EXPECT_EQ(PathLength(*path), 0u);
+        for (const auto* legs : {&world.doc.approachLegs, &world.doc.approachTransitionLegs, &world.doc.starLegs,
+                                 &world.doc.starTransitionLegs})
+            EXPECT_EQ((*legs)[0], "");
+    }
 }
 
 // The selection cases below fill the procedure tables directly.

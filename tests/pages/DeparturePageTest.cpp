@@ -105,11 +105,13 @@ TEST_F(DeparturePageTest, UnknownOrEmptyCodeShowsTheMessageAfterClearingThePlan)
     EXPECT_FALSE(page.FindAirport());
     ASSERT_EQ(world.services.messages.size(), 1u);
     EXPECT_EQ(world.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
-    EXPECT_EQ(world.doc.departureId, "RKZZ");
+    // A code not found is no departure airport: a save says it is missing.
+    EXPECT_EQ(page.icaoText, "RKZZ");
+    EXPECT_EQ(world.doc.departureId, "");
     EXPECT_EQ(world.view->plan.sidPath[0], GeoPoint{});
     EXPECT_EQ(world.doc.sidLegs[0], "");
     EXPECT_TRUE(page.runwayList.Empty());
-    EXPECT_FALSE(page.sidList.Empty());  // the SID list keeps its entries
+    EXPECT_TRUE(page.sidList.Empty());
     // The view is left where the first search put it.
     EXPECT_EQ(world.view->view.panX, -kIncheon.x);
     EXPECT_EQ(world.view->plan.departureIcao, "RKSI");
@@ -125,16 +127,54 @@ TEST_F(DeparturePageTest, SidSelectedWithoutARunwayCopiesNothing)
 {
     page.icaoText = "RKSI";
     ASSERT_TRUE(page.FindAirport());
-    page.SelectRunway(1);
-    page.SelectSid(1);
-    // A new search empties the runway list but not the SID list.
-    ASSERT_TRUE(page.FindAirport());
-    ASSERT_FALSE(page.sidList.Empty());
-    page.SelectSid(2);  // "TOBUL1"
+    // A SID listed while no runway is selected (the widget cannot offer
+    // one any more; the logic still copies nothing for it).
+    page.sidList.Add("TOBUL1");
+    page.SelectSid(0);  // "TOBUL1"
     EXPECT_EQ(world.doc.sidName, "TOBUL1");
     EXPECT_EQ(world.view->plan.sidPath[0], GeoPoint{});
     EXPECT_EQ(world.doc.sidLegs[0], "");
     EXPECT_EQ(world.view->plan.showSidPath, 1);
+}
+
+// Searching another airport after a full choice kept the old SID and
+// transition listed, selected and named in the document, so the saved plan
+// of the new airport carried them. Found or not, a search now leaves
+// nothing of them.
+TEST_F(DeparturePageTest, NewSearchLeavesNothingOfThePreviousAirportsChoices)
+{
+    struct Case {
+        const char* code;
+        bool found;
+        const char* departureId;
+        std::vector<std::string> runways;
+    };
+    const Case cases[] = {{"RKSS", true, "RKSS", {}}, {"xxxx", false, "", {}}, {"RKSI", true, "RKSI", {"15", "33"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        page.icaoText = "RKSI";
+        ASSERT_TRUE(page.FindAirport());
+        page.SelectRunway(1);
+        page.SelectSid(1);
+        page.SelectTransition(0);
+        ASSERT_EQ(world.doc.sidTransitionName, "T1");
+
+        page.icaoText = c.code;
+        EXPECT_EQ(page.FindAirport(), c.found);
+        EXPECT_EQ(world.doc.departureId, c.departureId);
+        EXPECT_EQ(page.runwayList.Items(), c.runways);
+        EXPECT_FALSE(page.runwayList.Selected().has_value());
+        EXPECT_TRUE(page.sidList.Empty());
+        EXPECT_TRUE(page.transitionList.Empty());
+        EXPECT_EQ(page.selectedSidText, "");
+        EXPECT_EQ(world.doc.departureRunway, "");
+        EXPECT_EQ(world.doc.sidName, "");
+        EXPECT_EQ(world.doc.sidTransitionName, "");
+        EXPECT_EQ(PathLength(world.view->plan.sidPath), 0u);
+        EXPECT_EQ(PathLength(world.view->plan.sidTransitionPath), 0u);
+        EXPECT_EQ(world.doc.sidLegs[1], "");
+        EXPECT_EQ(world.doc.sidTransitionLegs[1], "");
+    }
 }
 
 // The selection cases below fill the procedure tables directly.

@@ -391,6 +391,33 @@ TEST(RoutePage, ConfirmStoresTheNormalisedTextAndShowsTheRoute)
     EXPECT_EQ(store->plan.routePositions[0], GeoPoint{});
 }
 
+// A reopened sheet showed "VFR" and "10000" while the saved file carried
+// the document's IFR and 20000: the page now shows what will be saved.
+TEST(RoutePage, ActivationShowsTheDocumentsPlanTypeAndCruiseAltitude)
+{
+    auto store = std::make_unique<NavigationStore>();
+    CCorvaneDoc doc;
+    testing::FakeServices services;
+    struct Case {
+        const char* type;
+        const char* altitude;
+        int index;
+    };
+    const Case cases[] = {{"IFR", "20000", 1}, {"VFR", "FL350", 0}, {"VFR", "10000", 0}, {"IFR", "", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.altitude);
+        RoutePage page(PageContextOf(*store, doc, services));
+        doc.flightPlanType = c.type;
+        doc.cruiseAltitude = c.altitude;
+        page.Activate();
+        EXPECT_EQ(page.flightPlanTypeIndex, c.index);
+        EXPECT_EQ(page.cruiseAltitudeText, c.altitude);
+        // Showing them changes nothing in the document.
+        EXPECT_EQ(doc.flightPlanType, c.type);
+        EXPECT_EQ(doc.cruiseAltitude, c.altitude);
+    }
+}
+
 TEST(RoutePage, PlanTypeAndCruiseAltitudeGoToTheDocument)
 {
     auto store = std::make_unique<NavigationStore>();

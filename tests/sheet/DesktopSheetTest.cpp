@@ -3,10 +3,12 @@
 // and the plan saved by command 57604 through the real file dialog.
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "app/FileFilters.h"
 #include "export/Writers.h"
@@ -87,8 +89,9 @@ TEST(DesktopSheet, CommandOpensTheSheetOverTheMapOnceAndAnewAfterAClose)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ActivePageIndex(), 0);
     ClickTab(again->Tabs(), 2);
-    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1026")->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("10000"));
+    // The page shows what a save writes: the document's choice.
+    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1027")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("FL390"));
     EXPECT_EQ(d.doc().flightPlanType, "IFR");
     EXPECT_EQ(d.doc().cruiseAltitude, "FL390");
 
@@ -293,6 +296,88 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(d.answerer->seen().size(), before);
     EXPECT_EQ(ReadBytes(d.files.world() / "plan737.RTE"), ReadBytes(toolRuns / "FSX" / "tool.PLN"));
+}
+
+// "경로 찾기" on the route page: without airways near the arrival it says so
+// and leaves the route alone; with the whole plan chosen it writes the
+// route a pilot would type into the edit, the map draws it, and the save
+// writes the same file as that typed route.
+TEST(DesktopSheet, FindRouteButtonFillsTheRouteTheMapDrawsAndTheSaveWrites)
+{
+    Desktop d;
+    ASSERT_TRUE(d.started);
+    CSelectSheet* sheet = d.OpenSheetByButton();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(WaitActive(sheet));
+    NavigationStore& store = d.store();
+
+    QWidget* dep = sheet->Departure();
+    TypeInto(Find<QLineEdit>(dep, "edit1001"), QStringLiteral("rksi"));
+    Click(Find<QPushButton>(dep, "button1000"));
+    ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1007"), QStringLiteral("33")));
+    ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1008"), QStringLiteral("NOLKA1")));
+    ASSERT_TRUE(ClickItem(Find<QListWidget>(dep, "list1013"), QStringLiteral("KARBU")));
+
+    // Jeju: no airway fix of the test world within 100 NM.
+    ClickTab(sheet->Tabs(), 1);
+    QWidget* arr = sheet->Arrival();
+    auto* arrivalCode = Find<QLineEdit>(arr, "edit1001");
+    TypeInto(arrivalCode, QStringLiteral("RKPC"));
+    Click(Find<QPushButton>(arr, "button1000"));
+    // Jeju has no procedure file: the message box about it took the
+    // activation, and the pilot clicks back into the sheet.
+    sheet->activateWindow();
+    ASSERT_TRUE(WaitActive(sheet));
+    ClickTab(sheet->Tabs(), 2);
+    QWidget* route = sheet->Route();
+    auto* edit = Find<QLineEdit>(route, "edit1018");
+    auto* report = Find<QLabel>(route, "routeReport");
+    auto* findRoute = Find<QPushButton>(route, "button1030");
+    ASSERT_NE(findRoute, nullptr);
+    EXPECT_EQ(findRoute->text(), Qs("경로 찾기"));
+    EXPECT_TRUE(findRoute->isVisible());
+    EXPECT_LE(findRoute->fontMetrics().horizontalAdvance(findRoute->text()), findRoute->contentsRect().width());
+    TypeInto(edit, QStringLiteral("karbu y711 romeo"));
+    Click(findRoute);
+    EXPECT_EQ(report->text(), Qs("도착점에서 100NM 안에 항로 FIX가 없어 경로를 찾지 못했습니다."));
+    EXPECT_EQ(edit->text(), QStringLiteral("karbu y711 romeo"));
+    EXPECT_EQ(d.doc().routeText, "");
+    EXPECT_EQ(store.plan.routePositions[0].x, 0);
+
+    ClickTab(sheet->Tabs(), 1);
+    arrivalCode->clear();
+    TypeInto(arrivalCode, QStringLiteral("RKPK"));
+    Click(Find<QPushButton>(arr, "button1000"));
+    ClickTestWorldArrivalProcedures(arr);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    ClickTab(sheet->Tabs(), 2);
+    Click(Find<QRadioButton>(route, "radio1027"));
+    TypeInto(Find<QLineEdit>(route, "edit1028"), QStringLiteral("FL350"));
+    Click(edit);
+    const QImage before = d.Frame();
+    Click(findRoute);
+    EXPECT_EQ(edit->text(), QStringLiteral("KARBU Y711 ROMEO Z52 GIMPA"));
+    EXPECT_TRUE(report->text().isEmpty()) << report->text().toStdString();
+    EXPECT_EQ(d.doc().routeText, "KARBU Y711 ROMEO Z52 GIMPA ");
+    EXPECT_EQ(store.plan.routeFixNames[3], "HN");
+    const QPointF onRoute = d.PixelOf(Midpoint(store.plan.routePositions[3], store.plan.routePositions[4]));  // HN-GIMPA
+    EXPECT_FALSE(ColourNear(before, onRoute, kRouteMagenta));
+    EXPECT_TRUE(ColourNear(d.Frame(), onRoute, kRouteMagenta));
+
+    for (const auto& [typeIndex, typed, saved, expected] :
+         {std::tuple{1, "found747", "found747.RTE", "plan747.RTE"}, std::tuple{3, "foundfsx", "foundfsx.PLN", "planFSX.PLN"}}) {
+        SCOPED_TRACE(saved);
+        QStringList offered;
+        QString proposed, preselected;
+        d.answerer->Then(SaveAs(QString::fromLatin1(typed), typeIndex, &offered, &proposed, &preselected));
+        d.frame().activateWindow();
+        Click(d.frame().ToolBar()->widgetForAction(d.frame().Action(kCmdSaveRoute)));
+        ASSERT_TRUE(d.answerer->AllHandlersUsed());
+        EXPECT_EQ(ReadBytes(d.files.world() / saved),
+                  ReadBytes(fs::path(CORVANE_TEST_DATA_DIR) / "tools" / "expected" / expected));
+    }
 }
 
 // A file that cannot be written is reported in a message; nothing is left

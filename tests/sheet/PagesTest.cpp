@@ -146,7 +146,8 @@ TEST_F(PagesTest, EnterOnAnyControlOfThePageSearchesAndGoesNoFurther)
     TypeInto(arrivalEdit, QStringLiteral("rkpk"));
     QTest::keyClick(Find<QListWidget>(Arrival(), "list1011"), Qt::Key_Return);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
-    EXPECT_EQ(w.doc.departureId, "ZZZZ");
+    EXPECT_EQ(w.doc.departureId, "");  // ZZZZ was not found: no departure
+    EXPECT_EQ(sheet->Departure()->Page().icaoText, "ZZZZ");
     EXPECT_EQ(probe.seen, 0);
 }
 
@@ -157,7 +158,8 @@ TEST_F(PagesTest, HangulTypedReachesThePagesInTheLegacyCodePage)
     CommitText(edit, Qs("김해"));
     EXPECT_EQ(edit->text(), Qs("김해"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(w.doc.departureId, Utf8ToCp949("김해"));
+    EXPECT_EQ(sheet->Departure()->Page().icaoText, Utf8ToCp949("김해"));
+    EXPECT_EQ(w.doc.departureId, "");  // not found: no departure
     ASSERT_EQ(w.services.messages.size(), 1u);
     EXPECT_EQ(w.services.messages[0], Utf8ToCp949(ui::kNoMatchingAirport));
 
@@ -203,8 +205,9 @@ TEST_F(PagesTest, ArrivalByClicksKeepsTheFilesOrderAndFiltersStars)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(w.doc.destinationId, "RKPK");
     EXPECT_EQ(Items(approaches), (QStringList{"ILS36", "VOR18"}));
-    // The other lists keep their entries until the next selection.
-    EXPECT_EQ(Items(stars), (QStringList{Qs("나비1")}));
+    // Nothing of RKSS's choices is left on the page.
+    EXPECT_EQ(stars->count(), 0);
+    EXPECT_EQ(w.doc.starName, "");
 
     ASSERT_TRUE(ClickItem(approaches, QStringLiteral("VOR18")));
     EXPECT_EQ(Items(stars), (QStringList{"DOTOL1", "MOKPO1"}));
@@ -326,6 +329,44 @@ TEST_F(PagesTest, RoutePageNamesTheSegmentsWhoseEntryFixIsNotOnTheAirway)
     TypeInto(route, QStringLiteral("KARBU Y711 ROMEO"));
     Click(Find<QPushButton>(Route(), "button1019"));
     EXPECT_TRUE(report->text().isEmpty());
+}
+
+// "경로 찾기" towards an airway of its own far east, which no airway of the
+// test world reaches: the page says so, and the route stays as it was.
+TEST_F(PagesTest, FindRouteSaysSoWhenNoAirwayLeadsToTheArrival)
+{
+    NavigationDatabase& database = w.store->database;
+    ASSERT_TRUE(database.airwayNames[8].empty());
+    const struct {
+        const char* fix;
+        GeoPoint position;
+    } east[] = {{"PPPPP", GeoPoint{139'000'000, 35'500'000}}, {"QQQQQ", GeoPoint{139'500'000, 35'000'000}}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        database.airwaySequence[8 + k] = static_cast<int32_t>(k + 1);
+        database.airwayNames[8 + k] = "J1";
+        database.airwayFixNames[8 + k] = east[k].fix;
+        database.airwayFixPositions[8 + k] = east[k].position;
+    }
+    w.doc.departureId = "RKSI";
+    w.doc.departurePoint = GeoPoint{126'450'000, 37'460'000};
+    w.doc.destinationId = "RJTT";
+    w.doc.destinationPoint = GeoPoint{139'780'000, 35'550'000};
+
+    ClickTab(sheet->Tabs(), 2);
+    auto* route = Find<QLineEdit>(Route(), "edit1018");
+    TypeInto(route, QStringLiteral("KARBU Y711 ROMEO"));
+    Click(Find<QPushButton>(Route(), "button1019"));
+    ASSERT_EQ(w.doc.routeText, "KARBU Y711 ROMEO ");
+    const int redraws = w.services.redrawRequests;
+
+    Click(Find<QPushButton>(Route(), "button1030"));
+    EXPECT_EQ(Find<QLabel>(Route(), "routeReport")->text(),
+              Qs("출발점과 도착점을 잇는 항로가 없어 경로를 찾지 못했습니다."));
+    EXPECT_EQ(route->text(), QStringLiteral("KARBU Y711 ROMEO"));
+    EXPECT_EQ(w.doc.routeText, "KARBU Y711 ROMEO ");
+    EXPECT_EQ(w.store->plan.routeFixNames[2], "ROMEO");
+    EXPECT_EQ(w.services.redrawRequests, redraws);
+    EXPECT_TRUE(w.services.messages.empty());
 }
 
 }  // namespace

@@ -27,10 +27,9 @@ void MakeThePlanByHand(CSelectSheet* sheet)
     QWidget* arr = sheet->Arrival();
     TypeInto(Find<QLineEdit>(arr, "edit1001"), QStringLiteral("RKPK"));
     Click(Find<QPushButton>(arr, "button1000"));
-    ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1010"), QStringLiteral("ILS36")));
-    ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1012"), QStringLiteral("SIERA")));
-    ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1011"), QStringLiteral("DOTOL1")));
-    ASSERT_TRUE(ClickItem(Find<QListWidget>(arr, "list1015"), QStringLiteral("GIMPA")));
+    ClickTestWorldArrivalProcedures(arr);
+    if (::testing::Test::HasFatalFailure())
+        return;
 
     ClickTab(sheet->Tabs(), 2);
     QWidget* route = sheet->Route();

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/CorvaneDoc.h"
@@ -138,6 +139,18 @@ inline bool ClickItem(QListWidget* box, const QString& text)
     QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
                       box->visualItemRect(found.constFirst()).center());
     return true;
+}
+
+// The test world's plan on the arrival page, RKPK already found: approach
+// ILS36, its transition SIERA, STAR DOTOL1 and its transition GIMPA.
+inline void ClickTestWorldArrivalProcedures(QWidget* arrivalPage)
+{
+    for (const auto& [list, item] : {std::pair{"list1010", "ILS36"}, std::pair{"list1012", "SIERA"},
+                                     std::pair{"list1011", "DOTOL1"}, std::pair{"list1015", "GIMPA"}}) {
+        auto* box = arrivalPage->findChild<QListWidget*>(QString::fromLatin1(list));
+        ASSERT_NE(box, nullptr) << list;
+        ASSERT_TRUE(ClickItem(box, QString::fromLatin1(item))) << item;
+    }
 }
 
 inline void ClickTab(QTabWidget* tabs, int index)

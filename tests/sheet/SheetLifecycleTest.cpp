@@ -71,17 +71,18 @@ TEST(SelectSheet, OpensOnceFocusesTheOpenOneAndReopensWithNewPages)
     QTRY_VERIFY(sheet.isNull());
     EXPECT_EQ(SheetWindows(), 0);
 
-    // A new sheet: page 0 active, the route page at its initial values
-    // although the document keeps the pilot's choice.
+    // A new sheet: page 0 active; the route page shows the pilot's choice
+    // that the document keeps and a save writes (it showed "VFR" and
+    // "10000" again).
     QPointer<CSelectSheet> again = w.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
     EXPECT_EQ(w.selectSheet, static_cast<SheetLink*>(again.data()));
     EXPECT_EQ(again->frameGeometry().topLeft(), QPoint(700, 200));
     EXPECT_EQ(again->ActivePageIndex(), 0);
     ClickTab(again->Tabs(), 2);
-    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1026")->isChecked());
-    EXPECT_FALSE(Find<QRadioButton>(again->Route(), "radio1027")->isChecked());
-    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("10000"));
+    EXPECT_FALSE(Find<QRadioButton>(again->Route(), "radio1026")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(again->Route(), "radio1027")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(again->Route(), "edit1028")->text(), QStringLiteral("FL350"));
     EXPECT_EQ(w.doc.flightPlanType, "IFR");
     EXPECT_EQ(w.doc.cruiseAltitude, "FL350");
     delete again.data();

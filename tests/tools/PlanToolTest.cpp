@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WriteFailure.h"
 
 namespace corvane {
 namespace {
@@ -156,6 +160,41 @@ TEST_F(PlanToolTest, ListsWhatThePagesOffer)
               "  star MOKPO1\n");
 }
 
+// Replaces the first occurrence of from in a file of the copied world.
+void ReplaceInFile(const fs::path& path, const std::string& from, const std::string& to)
+{
+    std::string bytes = ReadFile(path);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << path;
+    bytes.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The Windows code page's pair A2 E8, which glibc's table lacks, at the end
+// of an airport title once crashed the listing and the FSX save.
+TEST_F(PlanToolTest, TitleWithTheCodePagePairGlibcLacksIsListedAndSaved)
+{
+    struct Case {
+        const char* title;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"TEST\xA2\xE8)", "김해 TEST\xE3\x89\xBE"},
+                          Case{"TEST\xA2\xE8X)", "김해 TEST\xE3\x89\xBEX"}}) {
+        fs::copy_file(kFixture / "world" / "sidstars" / "RKPK.txt", dir.path() / "world" / "sidstars" / "RKPK.txt",
+                      fs::copy_options::overwrite_existing);
+        ReplaceInFile(dir.path() / "world" / "sidstars" / "RKPK.txt", "TEST)", c.title);
+        ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--list"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("arrival RKPK (") + c.shown + ")\n"), std::string::npos) << run.out;
+
+        run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                   {"--format", "FSX", "--output", "plan.PLN"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(dir.Read("plan.PLN").find(std::string("<DestinationName>") + c.shown + "</DestinationName>"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(PlanToolTest, ChoiceTheListDoesNotOfferNamesWhatItOffers)
 {
     ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--runway", "99", "--arrival", "RKPK"},
@@ -200,6 +239,32 @@ TEST_F(PlanToolTest, MissingConfigurationEndsAsTheDesktopProgramDoes)
     EXPECT_NE(run.err.find("Corvane.ini" + std::string(ui::kIniMissingSuffix)), std::string::npos) << run.err;
 }
 
+// "--find-route" finds over the airways the route the test world's plan
+// types by hand, and saves the same bytes.
+TEST_P(PlanToolFormats, FindRouteSavesTheRouteTypedByHand)
+{
+    const FormatCase& c = GetParam();
+    std::vector<std::string> plan = FullPlan();
+    const auto route = std::find(plan.begin(), plan.end(), "--route");
+    ASSERT_NE(route, plan.end());
+    plan.erase(route, route + 2);
+    plan.push_back("--find-route");
+    const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("corvane-plan: route found: KARBU Y711 ROMEO Z52 GIMPA\n"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(dir.path() / c.output), ReadFile(kFixture / "expected" / c.expected));
+}
+
+TEST_F(PlanToolTest, FindRouteWithoutAirwaysNearTheArrivalSavesNothing)
+{
+    // Jeju lies some 160 NM from the nearest airway fix of the test world.
+    const ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPC", "--find-route"},
+                             {"--format", "747", "--output", "plan.RTE"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no route found: no airway fix within 100 NM of RKPC"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "plan.RTE"));
+}
+
 TEST_F(PlanToolTest, ArgumentsReachThePlanInTheDataCodePage)
 {
     const std::vector<std::string> plan{"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK", "--route",
@@ -229,6 +294,105 @@ TEST_F(PlanToolTest, FileThatCannotBeWrittenIsAFailure)
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
 }
 
+// A full disk: the plan written before stays, the failure is reported with
+// exit status 1. On a real tmpfs of 64 KiB where the test may mount one,
+// and always with the file-size limit of the tool's process (the same
+// failed write: bytes accepted into no file).
+TEST_F(PlanToolTest, FullDiskKeepsThePlanThatWasThere)
+{
+    const std::vector<std::string> plan = FullPlan();
+    ASSERT_EQ(Plan(plan, {"--format", "FSX", "--output", "plan.PLN"}).status, 0);  // builds the cache
+
+    dir.Write("old.PLN", "the pilot's plan");
+    const std::string limited = "trap '' XFSZ; ulimit -f 1; ";  // 1,024 bytes
+    std::string command = "cd " + ShellQuoted(dir.str()) + " && " + limited + ShellQuoted(CORVANE_PLAN_TOOL);
+    for (const std::string& arg : plan)
+        command += " " + ShellQuoted(arg);
+    command += " --format FSX --output old.PLN 2>err.txt";
+    const int raw = std::system(("bash -c " + ShellQuoted(command)).c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(dir.Read("err.txt").find("cannot write " + dir.str() + "/old.PLN: File too large"), std::string::npos)
+        << dir.Read("err.txt");
+    EXPECT_EQ(dir.Read("old.PLN"), "the pilot's plan");
+
+    testing::TinyFileSystem disk(dir.path() / "tiny", "64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    std::ofstream(dir.path() / "tiny" / "plan.PLN", std::ios::binary) << "the pilot's plan";
+    std::ofstream(dir.path() / "tiny" / "filler", std::ios::binary) << std::string(60 * 1024, 'f');
+    const ToolRun run = Plan(plan, {"--format", "FSX", "--output", "tiny/plan.PLN"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.Read("tiny/plan.PLN"), "the pilot's plan");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "tiny"), fs::directory_iterator()), 2);
+}
+
+// Special files as the output: a link is written through to its target, a
+// FIFO and a device get the bytes directly, "-" is standard output, and a
+// folder or socket is refused.
+TEST_F(PlanToolTest, SpecialOutputFilesAreWrittenThroughOrRefused)
+{
+    const std::string expected = ReadFile(kFixture / "expected" / "planFSX.PLN");
+    fs::create_directories(dir.path() / "plans");
+    dir.Write("plans/target.PLN", "old");
+    fs::create_symlink("plans/target.PLN", dir.path() / "link.PLN");
+    ToolRun run = Plan(FullPlan(), {"--format", "FSX", "--output", "link.PLN"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.PLN"));
+    EXPECT_EQ(dir.Read("plans/target.PLN"), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "plans"), fs::directory_iterator()), 1);
+
+    run = Plan(FullPlan(), {"--format", "FSX", "--output", "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_FALSE(fs::exists(dir.path() / "-"));
+    run = Plan(FullPlan(), {"--format", "747", "--output", "-"});
+    EXPECT_EQ(run.out, ReadFile(kFixture / "expected" / "plan747.RTE"));
+
+    run = Plan(FullPlan(), {"--format", "747", "--output", "/dev/null"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.PLN").c_str(), 0600), 0);
+    std::string command = "cd " + ShellQuoted(dir.str()) + " || exit 9; cat pipe.PLN > from-pipe.txt & reader=$!; " +
+                          ShellQuoted(CORVANE_PLAN_TOOL);
+    for (const std::string& arg : FullPlan())
+        command += " " + ShellQuoted(arg);
+    command += " --format FSX --output pipe.PLN 2>err.txt; status=$?; wait $reader; exit $status";
+    ASSERT_EQ(std::system(command.c_str()), 0) << dir.Read("err.txt");
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe.PLN"));
+    EXPECT_EQ(dir.Read("from-pipe.txt"), expected);
+
+    fs::create_directories(dir.path() / "folder.PLN");
+    run = Plan(FullPlan(), {"--format", "FSX", "--output", "folder.PLN"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write " + dir.str() + "/folder.PLN: Is a directory"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.PLN"));
+}
+
+// An airport without runway ends once got its departure runway written at
+// S 0.000000W 0.000000 without a word.
+TEST_F(PlanToolTest, DepartureWithoutRunwaysIsNamed)
+{
+    const fs::path runways = dir.path() / "world" / "navdata" / "wpNavAPT.txt";
+    std::string kept;
+    std::istringstream lines(ReadFile(runways));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("RKSI") == std::string::npos)
+            kept += line + "\n";
+    std::ofstream(runways, std::ios::binary) << kept;
+    const ToolRun run = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                             {"--format", "747", "--output", "plan.RTE"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("RKSI has no runway in wpNavAPT.txt"), std::string::npos) << run.err;
+    // With runways and none chosen, nothing is said.
+    fs::copy_file(kFixture / "world" / "navdata" / "wpNavAPT.txt", runways, fs::copy_options::overwrite_existing);
+    const ToolRun withRunways = Plan({"--workdir", "world", "--departure", "RKSI", "--arrival", "RKPK"},
+                                     {"--format", "747", "--output", "plan.RTE"});
+    EXPECT_EQ(withRunways.err.find("has no runway"), std::string::npos) << withRunways.err;
+}
+
 TEST_F(PlanToolTest, CommandLineMistakesAreUsageErrors)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{
@@ -237,6 +401,9 @@ TEST_F(PlanToolTest, CommandLineMistakesAreUsageErrors)
              {"--departure", "RKSI", "--format", "747", "--output", "x.RTE"},
              {"--departure", "RKSI", "--arrival", "RKPK", "--format", "747", "--output", "x.RTE", "--bogus"},
              {"--departure", "RKSI", "--list", "--runway", "33"},
+             {"--departure", "RKSI", "--list", "--find-route"},
+             {"--departure", "RKSI", "--arrival", "RKPK", "--format", "747", "--output", "x.RTE", "--route", "A B C",
+              "--find-route"},
              {"--departure"},
          }) {
         const ToolRun run = Plan(args);
@@ -250,7 +417,7 @@ TEST_F(PlanToolTest, HelpDocumentsEveryOption)
     const ToolRun run = Plan({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--workdir", "--departure", "--runway", "--sid", "--sid-transition", "--arrival",
-                               "--approach", "--approach-transition", "--star", "--star-transition", "--route",
+                               "--approach", "--approach-transition", "--star", "--star-transition", "--route", "--find-route",
                                "--plan-type", "--cruise-altitude", "--format", "--output", "--list", "--help",
                                "--version", "737TNG", "Exit status", "255"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
@@ -284,7 +451,11 @@ TEST_F(PlanToolTest, HelpDescribesTheFormatsOfTheSaveDialog)
                            "                     ends in exactly \".PLN\" (upper case) and the format is\n"
                            "                     FSX or FS9; every other combination writes an FMC route\n"
                            "                     file. The file is replaced only by a complete new one\n"
-                           "                     (written beside it, then renamed).\n"
+                           "                     (written beside it, then renamed); a symbolic link is\n"
+                           "                     followed and its target replaced; a FIFO or device is\n"
+                           "                     written directly; other special files are refused. \"-\"\n"
+                           "                     writes to standard output, as a PLN file for FSX and\n"
+                           "                     FS9.\n"
                            "\n"
                            "Listing\n"),
               std::string::npos)

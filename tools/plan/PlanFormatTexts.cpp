@@ -126,7 +126,18 @@ std::string OutputHelp()
     }
     if (!text.empty())
         text.append("; every other combination writes ").append(FallbackPlanFormat().fileKind).append(". ");
-    text += "The file is replaced only by a complete new one (written beside it, then renamed).";
+    text += "The file is replaced only by a complete new one (written beside it, then renamed); a symbolic link "
+            "is followed and its target replaced; a FIFO or device is written directly; other special files are "
+            "refused. \"-\" writes to standard output";
+    for (const std::string_view extension : extensions) {
+        std::vector<PlanFormat> needing;
+        for (const PlanFormat& other : PlanFormats())
+            if (other.requiredExtension == extension)
+                needing.push_back(other);
+        text.append(extension == extensions.front() ? ", as a " : "; as a ").append(extension).append(" file for ");
+        text.append(FormatWords(needing, " and "));
+    }
+    text += ".";
     return "  --output FILE      File to write, used as given (no extension is added).\n" + Wrapped(text);
 }
 

@@ -2,11 +2,13 @@
 
 #include <getopt.h>
 
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
 #include "PlanFormatTexts.h"
 #include "export/PlanFormats.h"
+#include "legs/MagneticVariation.h"
 #include "navdata/Cp949.h"
 
 namespace corvane::plan {
@@ -24,6 +26,7 @@ enum OptionId : int {
     kStar,
     kStarTransition,
     kRoute,
+    kFindRoute,
     kPlanType,
     kCruiseAltitude,
     kFormat,
@@ -31,6 +34,10 @@ enum OptionId : int {
     kList,
     kHelp,
     kVersion,
+    kLegs,
+    kLegsFormat,
+    kGroundSpeed,
+    kLegsDate,
 };
 
 constexpr option kLongOptions[] = {
@@ -45,6 +52,7 @@ constexpr option kLongOptions[] = {
     {"star", required_argument, nullptr, kStar},
     {"star-transition", required_argument, nullptr, kStarTransition},
     {"route", required_argument, nullptr, kRoute},
+    {"find-route", no_argument, nullptr, kFindRoute},
     {"plan-type", required_argument, nullptr, kPlanType},
     {"cruise-altitude", required_argument, nullptr, kCruiseAltitude},
     {"format", required_argument, nullptr, kFormat},
@@ -52,6 +60,10 @@ constexpr option kLongOptions[] = {
     {"list", no_argument, nullptr, kList},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    {"legs", no_argument, nullptr, kLegs},
+    {"legs-format", required_argument, nullptr, kLegsFormat},
+    {"ground-speed", required_argument, nullptr, kGroundSpeed},
+    {"legs-date", required_argument, nullptr, kLegsDate},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -69,6 +81,44 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+// A whole number or decimal in the C locale, nothing after it.
+std::optional<double> Number(std::string_view text)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// YYYY-MM-DD as a decimal year.
+std::optional<double> DateYear(std::string_view text)
+{
+    int parts[3] = {0, 0, 0};
+    std::size_t at = 0;
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t width = k == 0 ? 4 : 2;
+        if (at + width > text.size())
+            return std::nullopt;
+        const auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + width, parts[k]);
+        if (ec != std::errc() || end != text.data() + at + width)
+            return std::nullopt;
+        at += width;
+        if (k < 2) {
+            if (at >= text.size() || text[at] != '-')
+                return std::nullopt;
+            ++at;
+        }
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (at != text.size() || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > kDays[parts[1] - 1])
+        return std::nullopt;
+    const bool leap = (parts[0] % 4 == 0 && parts[0] % 100 != 0) || parts[0] % 400 == 0;
+    if (parts[1] == 2 && parts[2] == 29 && !leap)
+        return std::nullopt;
+    return DecimalYear(parts[0], parts[1], parts[2]);
 }
 
 }  // namespace
@@ -98,11 +148,39 @@ ParseResult ParseArguments(int argc, char** argv)
         case kStar: o.star = text(optarg); break;
         case kStarTransition: o.starTransition = text(optarg); break;
         case kRoute: o.route = text(optarg); break;
+        case kFindRoute: o.findRoute = true; break;
         case kCruiseAltitude: o.cruiseAltitude = text(optarg); break;
         case kOutput: o.output = optarg; break;
         case kList: o.list = true; break;
         case kHelp: o.help = true; break;
         case kVersion: o.version = true; break;
+        case kLegs:
+            if (!o.legsFormat)
+                o.legsFormat = "text";
+            break;
+        case kLegsFormat:
+            if (EqualsIgnoringCase(optarg, "text") || EqualsIgnoringCase(optarg, "csv") ||
+                EqualsIgnoringCase(optarg, "json")) {
+                std::string format = optarg;
+                for (char& c : format)
+                    if (c >= 'A' && c <= 'Z')
+                        c = static_cast<char>(c - 'A' + 'a');
+                o.legsFormat = format;
+            } else {
+                result.error = std::string("--legs-format takes text, csv or json, not \"") + optarg + "\"";
+            }
+            break;
+        case kGroundSpeed:
+            o.groundSpeed = Number(optarg);
+            if (!o.groundSpeed || !(*o.groundSpeed > 0 && *o.groundSpeed < 2000))
+                result.error = std::string("--ground-speed takes knots above 0 and below 2000, not \"") + optarg +
+                               "\"";
+            break;
+        case kLegsDate:
+            o.legsYear = DateYear(optarg);
+            if (!o.legsYear)
+                result.error = std::string("--legs-date takes a date YYYY-MM-DD, not \"") + optarg + "\"";
+            break;
         case kPlanType:
             if (EqualsIgnoringCase(optarg, "VFR"))
                 o.planTypeIndex = 0;
@@ -143,15 +221,25 @@ ParseResult ParseArguments(int argc, char** argv)
         if (!o.departure && !o.arrival)
             result.error = "--list needs --departure or --arrival";
         else if (o.runway || o.sid || o.sidTransition || o.approach || o.approachTransition || o.star ||
-                 o.starTransition || o.route || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
+                 o.starTransition || o.route || o.findRoute || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
                  o.output)
             result.error = "--list takes only --workdir, --departure and --arrival";
+        else if (o.legsFormat || o.groundSpeed || o.legsYear)
+            result.error = "--list prints no leg table";
         return result;
     }
-    if (!o.departure)
+    if ((o.groundSpeed || o.legsYear) && !o.legsFormat) {
+        result.error = "--ground-speed and --legs-date need --legs";
+        return result;
+    }
+    if (o.route && o.findRoute)
+        result.error = "--route and --find-route exclude each other: give the route or have it found";
+    else if (!o.departure)
         result.error = "--departure is required";
     else if (!o.arrival)
         result.error = "--arrival is required";
+    else if (o.legsFormat && !o.formatTypeIndex && !o.output)
+        return result;  // the leg table alone: nothing is saved
     else if (!o.formatTypeIndex)
         result.error = "--format is required";
     else if (!o.output || o.output->empty())
@@ -165,10 +253,12 @@ std::string HelpText()
   corvane-plan [--workdir DIR] --departure ICAO [--runway RWY] [--sid NAME]
                [--sid-transition NAME] --arrival ICAO [--approach NAME]
                [--approach-transition NAME] [--star NAME] [--star-transition NAME]
-               [--route "FIX AIRWAY FIX ..."] [--plan-type VFR|IFR]
+               [--route "FIX AIRWAY FIX ..." | --find-route] [--plan-type VFR|IFR]
 )HELP"
            "               [--cruise-altitude TEXT] --format " +
-           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan [--workdir DIR] --departure ICAO --list
+           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
+               [--legs-date YYYY-MM-DD] [--format ... --output FILE]
+  corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
   corvane-plan --version
@@ -204,6 +294,16 @@ Choices, made in the order a pilot makes them on the pages
                      along the airways as "확인" on the route page does.
                      A segment whose first fix is not on its airway adds no
                      point; it is named on standard error.
+  --find-route       Find the route over the airways instead, as "경로 찾기"
+                     on the route page does: from the end of the SID
+                     transition (else of the SID, else the departure
+                     airport) to the start of the STAR transition (else of
+                     the STAR, the approach transition, the approach, else
+                     the arrival airport), joining the airways within
+                     100 NM of an end that is not an airway fix. The route
+                     text found is printed on standard error and used as
+                     --route would be. Without a route nothing is saved
+                     (exit status 1).
   --plan-type VFR|IFR
                      Flight-plan type of the PLN files (default VFR).
   --cruise-altitude TEXT
@@ -222,6 +322,24 @@ Listing
                      STARs it lists. Every line begins with the option that
                      takes the choice; an empty choice is shown as "".
 
+Leg table
+  --legs             After the choices, print the plan's legs on standard
+                     output, the table the desktop program shows: every
+                     waypoint in the order the flight-plan files list them,
+                     with what it is reached by, position, navaid frequency,
+                     leg distance (NM, WGS84 geodesic), true and magnetic
+                     course (World Magnetic Model 2025), cumulative distance,
+                     leg time and elapsed time, then the totals with the
+                     great-circle distance and the route's ratio to it.
+                     With --legs, --format and --output are optional; given,
+                     the plan is saved as well.
+  --legs-format text|csv|json
+                     Aligned text (default), CSV or JSON; implies --legs.
+  --ground-speed KT  Ground speed of the times (default 420 knots).
+  --legs-date YYYY-MM-DD
+                     Date of the magnetic variation (default today; held
+                     within the model's years 2025 to 2029).
+
 Texts
   Arguments are read as UTF-8 and handed to the planner in the code page of
   the navigation data (CP949); listed names and Corvane's messages are
@@ -230,7 +348,8 @@ Texts
 
 Exit status
   0    the plan was saved, or the lists were printed
-  1    an airport was not found, or the file could not be written
+  1    an airport was not found, --find-route found no route, or the file
+       could not be written
   2    the command line is wrong, or a choice is not one the list offers
        (the message names what the list offers)
   255  Corvane.ini or a navigation data file is missing (as Corvane itself)

@@ -20,11 +20,17 @@ struct PlanOptions {
     std::optional<std::string> star;
     std::optional<std::string> starTransition;
     std::optional<std::string> route;
+    bool findRoute = false;  // the route page's "경로 찾기" instead of --route
     std::optional<int> planTypeIndex;  // 0 = VFR, 1 = IFR
     std::optional<std::string> cruiseAltitude;
     std::optional<int> formatTypeIndex;  // file type of the save dialog, 1 to 4
     std::optional<std::string> output;
     bool list = false;
+    // The leg table on standard output: "text", "csv" or "json"; none
+    // when not asked for.
+    std::optional<std::string> legsFormat;
+    std::optional<double> groundSpeed;  // knots
+    std::optional<double> legsYear;     // decimal year of the magnetic variation
     bool help = false;
     bool version = false;
 };

@@ -10,6 +10,8 @@
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
 #include "export/Writers.h"
+#include "legs/LegTable.h"
+#include "legs/LegText.h"
 #include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
@@ -35,6 +37,23 @@ std::string Quoted(const std::string& cp949)
 std::string Shown(const std::string& cp949)
 {
     return cp949.empty() ? std::string("\"\"") : Cp949ToUtf8(cp949);
+}
+
+// Why "경로 찾기" found nothing, in the words of the plan tool.
+std::string RouteFindFailure(RouteFindStatus status, const RouteFinding& finding)
+{
+    switch (status) {
+    case RouteFindStatus::kFound: break;
+    case RouteFindStatus::kNoDeparture: return "no departure to start from";
+    case RouteFindStatus::kNoArrival: return "no arrival to end at";
+    case RouteFindStatus::kNoFixNearStart: return "no airway fix within 100 NM of " + Cp949ToUtf8(finding.from.name);
+    case RouteFindStatus::kNoFixNearEnd: return "no airway fix within 100 NM of " + Cp949ToUtf8(finding.to.name);
+    case RouteFindStatus::kNoConnection:
+        return "the airways near " + Cp949ToUtf8(finding.from.name) + " do not lead to those near " +
+               Cp949ToUtf8(finding.to.name);
+    case RouteFindStatus::kTooLong: return "the route found needs more than 100 words or 500 points";
+    }
+    return {};
 }
 
 Pick PickFrom(const PageList& list, const std::string& wanted, const std::string& what, const char* hint)
@@ -133,7 +152,7 @@ int List(const PlanOptions& options, Planner& p, std::ostream& out)
     return kExitSuccess;
 }
 
-int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
+int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream& err)
 {
     // Picks a list entry and runs the selection handler, or says why not.
     std::string failure;
@@ -155,6 +174,12 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
     if (!dep.FindAirport())
         return kExitFailed;
     const std::string depName = Cp949ToUtf8(p.doc.departureId);
+    // The route file's departure record then carries no runway position
+    // (its layout has the slot; it is written as zero), which the desktop
+    // program never said.
+    if (p.view->plan.runwayEndLabelCount == 0)
+        err << "corvane-plan: " << depName
+            << " has no runway in wpNavAPT.txt; an FMC route file gets no departure runway position\n";
     choose(options.runway, dep.runwayList, "the runway list of " + depName, nullptr,
            [&](std::size_t i) { dep.SelectRunway(i); });
     choose(options.sid, dep.sidList, "the SID list of " + depName, "it is filled by --runway",
@@ -187,6 +212,14 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
 
     RoutePage& route = p.route;
     route.Activate();
+    if (options.findRoute) {
+        const RouteFindStatus status = route.FindRoute();
+        if (status != RouteFindStatus::kFound) {
+            err << "corvane-plan: no route found: " << RouteFindFailure(status, route.lastFinding) << '\n';
+            return kExitFailed;
+        }
+        err << "corvane-plan: route found: " << Cp949ToUtf8(route.lastFinding.route.text) << '\n';
+    }
     if (options.route) {
         route.routeText = *options.route;
         route.Confirm();
@@ -206,7 +239,22 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& err)
         route.StoreCruiseAltitude();
     }
 
-    const std::string extension = PlanServices::ExtensionOf(*options.output);
+    if (options.legsFormat) {
+        LegOptions legOptions;
+        legOptions.groundSpeedKnots = options.groundSpeed.value_or(LegOptions::kDefaultGroundSpeed);
+        legOptions.decimalYear = options.legsYear.value_or(TodayDecimalYear());
+        const LegTable table = BuildLegTable(p.doc, p.view->database, p.view->plan, legOptions);
+        if (*options.legsFormat == "csv")
+            out << legText::AsCsv(table);
+        else if (*options.legsFormat == "json")
+            out << legText::AsJson(table);
+        else
+            out << legText::AsText(table);
+        if (!options.output)
+            return kExitSuccess;
+    }
+
+    const std::string extension = PlanServices::OutputExtension(*options.output, *options.formatTypeIndex);
     const std::string note = FormatNote(*options.formatTypeIndex, extension);
     if (!note.empty())
         err << "corvane-plan: note: " << note << '\n';
@@ -232,8 +280,8 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
 
     // The output path names a file relative to where the tool was started,
     // not to the working folder it moves into.
-    std::string outputPath;
-    if (options.output) {
+    std::string outputPath = options.output.value_or("");
+    if (options.output && *options.output != PlanServices::kStandardOutput) {
         std::error_code ec;
         const auto absolute = std::filesystem::absolute(*options.output, ec);
         outputPath = ec ? *options.output : absolute.string();
@@ -246,14 +294,14 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
 
-    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath);
+    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath, &out);
     auto planner = std::make_unique<Planner>(services);
     if (!LoadNavigationData(*planner->view, services))
         return services.exitStatus.value_or(kExitStatusFailure);
 
     if (options.list)
         return List(options, *planner, out);
-    return Plan(options, *planner, err);
+    return Plan(options, *planner, out, err);
 }
 
 }  // namespace corvane::plan

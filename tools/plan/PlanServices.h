@@ -11,11 +11,15 @@ namespace corvane::plan {
 // The window-framework services for a run without a window: message boxes
 // become lines on standard error (UTF-8), the save dialog answers with the
 // file type and path given on the command line, and the document save
-// writes the file beside its final name and renames it into place.
+// writes the file beside its final name and renames it into place (through
+// a symbolic link to its target; straight into a FIFO or device; "-" is
+// standard output).
 class PlanServices : public FrameworkServices {
 public:
-    // outputPath: the file to write, as the file system names it.
-    PlanServices(std::ostream& errors, int typeIndex, std::string outputPath);
+    // outputPath: the file to write, as the file system names it, or "-"
+    // for standardOutput.
+    PlanServices(std::ostream& errors, int typeIndex, std::string outputPath,
+                 std::ostream* standardOutput = nullptr);
 
     void ShowMessage(const std::string& text) override;
     void ExitProcess(int status) override;
@@ -34,18 +38,18 @@ public:
 
     // Text after the last dot of the file name (not of a folder), no dot.
     static std::string ExtensionOf(const std::string& path);
+    // The extension the save dialog reports for the output: the file name's,
+    // or for standard output that of the chosen format (type 3, 4: "PLN").
+    static std::string OutputExtension(const std::string& outputPath, int typeIndex);
+
+    static constexpr const char* kStandardOutput = "-";
 
 private:
     std::ostream& errors_;
+    std::ostream* standardOutput_;
     int typeIndex_;
     std::string outputPath_;       // for the file system
     std::string outputPathCp949_;  // as the save dialog reports it
 };
-
-// Writes bytes to path so that an existing file is replaced only by a
-// complete new one: a temporary file in the same folder, flushed to disk,
-// then renamed over the path. An existing file's permissions are kept.
-// Returns an empty text on success, else what went wrong.
-std::string WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace corvane::plan

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QAction>
+#include <QTableWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,9 +24,11 @@
 #include <memory>
 #include <optional>
 
-#include "Framing.h"
+#include "mapview/Framing.h"
 #include "ShowcasePlan.h"
 #include "app/CorvaneApp.h"
+#include "app/Kneeboard.h"
+#include "app/LegTableDock.h"
 #include "mapview/gl/GlFormat.h"
 #include "app/MainFrame.h"
 #include "app/QtFrameworkServices.h"
@@ -51,6 +55,8 @@ struct Options {
     PlanChoices choices;
     QString output = QStringLiteral("corvane-plan.png");
     QString closeup;  // empty: no close-up
+    QString legTable;   // empty: no picture of the leg table
+    QString kneeboard;  // empty: no kneeboard PDF
     int width = 1100;
     int height = 800;
     std::optional<int32_t> zoom;
@@ -145,6 +151,12 @@ QString ParseOptions(const QStringList& arguments, Options& o)
                       QStringLiteral("Also a PNG of the window with the arrival close up: STAR, approach, its "
                                      "transition and the holding at its end."),
                       QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("legtable"),
+                      QStringLiteral("Also a PNG of the window with the leg table (비행계획표) opened under the "
+                                     "whole plan."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("kneeboard"),
+                      QStringLiteral("Also the plan's printed kneeboard page as a PDF file."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size (default 1100x800)."),
                       QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("zoom"),
@@ -180,6 +192,10 @@ QString ParseOptions(const QStringList& arguments, Options& o)
         return QStringLiteral("--output needs a file name");
     if (parser.isSet(QStringLiteral("closeup")))
         o.closeup = parser.value(QStringLiteral("closeup"));
+    if (parser.isSet(QStringLiteral("legtable")))
+        o.legTable = parser.value(QStringLiteral("legtable"));
+    if (parser.isSet(QStringLiteral("kneeboard")))
+        o.kneeboard = parser.value(QStringLiteral("kneeboard"));
     if (parser.isSet(QStringLiteral("size"))) {
         const QStringList wh = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
         bool okW = false, okH = false;
@@ -264,6 +280,9 @@ int Run(const Options& options)
     // Paths given on the command line name files where the tool started.
     const QString output = QFileInfo(options.output).absoluteFilePath();
     const QString closeup = options.closeup.isEmpty() ? QString() : QFileInfo(options.closeup).absoluteFilePath();
+    const QString legTable = options.legTable.isEmpty() ? QString() : QFileInfo(options.legTable).absoluteFilePath();
+    const QString kneeboard =
+        options.kneeboard.isEmpty() ? QString() : QFileInfo(options.kneeboard).absoluteFilePath();
     if (!QDir::setCurrent(options.workdir)) {
         std::cerr << "corvane-showcase: cannot start in " << options.workdir.toStdString() << '\n';
         return kExitFailed;
@@ -316,6 +335,30 @@ int Run(const Options& options)
         arrival.zoom = std::max<int32_t>(kMinZoom, arrival.zoom >> options.closeupZoomOut);
         ShowFrame(frame, arrival);
         if (!Save(GrabWindow(frame), closeup, arrival))
+            return kExitFailed;
+    }
+
+    if (!kneeboard.isEmpty()) {
+        const CKneeboard page(view, corvane.Document(), frame.LegTable()->Options());
+        if (!page.WritePdf(kneeboard)) {
+            std::cerr << "corvane-showcase: cannot write " << kneeboard.toStdString() << '\n';
+            return kExitFailed;
+        }
+        std::cout << "corvane-showcase: wrote " << kneeboard.toStdString() << '\n';
+    }
+
+    if (!legTable.isEmpty()) {
+        // The panel opened as the view menu opens it; the map, now shorter,
+        // is framed on the plan again.
+        frame.LegTable()->toggleViewAction()->trigger();
+        WaitUntil([&] { return frame.LegTable()->isVisible() && frame.LegTable()->TableWidget()->rowCount() > 0; },
+                  5'000);
+        MapFrame fitted = overview;
+        if (auto f = FitPoints(PlanPoints(store.plan, PlanPart::Whole), store.view.clientWidth,
+                               store.view.clientHeight, kMarginPixels))
+            fitted = *f;
+        ShowFrame(frame, fitted);
+        if (!Save(GrabWindow(frame), legTable, fitted))
             return kExitFailed;
     }
     return kExitSuccess;

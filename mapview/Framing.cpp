@@ -1,11 +1,11 @@
-#include "Framing.h"
+#include "mapview/Framing.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "mapview/Viewport.h"
 
-namespace corvane::showcase {
+namespace corvane {
 namespace {
 
 // The racetrack: straight legs of 45,000 and turns of radius 15,000
@@ -78,4 +78,4 @@ std::optional<MapFrame> FitPoints(const std::vector<GeoPoint>& points, int32_t w
     return frame;
 }
 
-}  // namespace corvane::showcase
+}  // namespace corvane

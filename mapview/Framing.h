@@ -4,11 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "export/CorvaneDoc.h"
 #include "navdata/GeoPoint.h"
 #include "navdata/NavigationStore.h"
 
-namespace corvane::showcase {
+namespace corvane {
 
 // What the map is asked to show: a zoom and the pan that centres it.
 struct MapFrame {
@@ -36,4 +35,4 @@ std::vector<GeoPoint> PlanPoints(const PlanPaths& plan, PlanPart part);
 std::optional<MapFrame> FitPoints(const std::vector<GeoPoint>& points, int32_t width, int32_t height,
                                   int32_t marginPixels);
 
-}  // namespace corvane::showcase
+}  // namespace corvane

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ExportFixtures.h"
+#include "export/PlanFormats.h"
+#include "export/PlanReaders.h"
+#include "export/Writers.h"
+
+namespace corvane {
+namespace {
+
+using testing::FullPlan;
+using testing::MinimalPlan;
+using testing::Plan;
+
+PlanChoices Read(const PlanFormat& format, const std::string& text)
+{
+    PlanReadResult result = format.reader(text);
+    if (const auto* error = std::get_if<PlanReadError>(&result))
+        ADD_FAILURE() << format.name << ": line " << error->line << ": " << error->reason;
+    return std::holds_alternative<PlanChoices>(result) ? std::get<PlanChoices>(result) : PlanChoices{};
+}
+
+std::vector<std::string> Idents(const PlanChoices& c)
+{
+    std::vector<std::string> idents;
+    for (const PlanFilePoint& p : c.routePoints)
+        idents.push_back(p.ident);
+    return idents;
+}
+
+// Every row reads what its own writer wrote: both airports and the runway.
+TEST(PlanReaders, EveryRowReadsTheAirportsAndRunwayItsWriterWrote)
+{
+    for (const Plan& plan : {MinimalPlan(), FullPlan()}) {
+        for (const PlanFormat& format : PlanFormats()) {
+            const PlanChoices c = Read(format, format.writer(plan.doc, plan.view->database, plan.view->plan));
+            EXPECT_EQ(c.departureId, "RKSI") << format.name;
+            EXPECT_EQ(c.destinationId, "RJAA") << format.name;
+            // The route file keeps the runway in the SID's record only.
+            if (format.requiredExtension == "PLN" || !plan.doc.sidName.empty()) {
+                EXPECT_EQ(c.departureRunway, "15L") << format.name;
+            }
+        }
+    }
+}
+
+// The route files name all six procedures; the route between them keeps
+// its airways, so its text expands again to the same points.
+TEST(PlanReaders, RouteFilesGiveTheSixNamesAndTheRoute)
+{
+    const Plan plan = FullPlan();
+    for (PlanFormatId id : {PlanFormatId::Pmdg747Route, PlanFormatId::Pmdg737Route}) {
+        const PlanFormat& format = PlanFormatOf(id);
+        const PlanChoices c = Read(format, format.writer(plan.doc, plan.view->database, plan.view->plan));
+        EXPECT_EQ(c.sid, "BOPTA1L");
+        EXPECT_EQ(c.sidTransition, "KARBU");
+        EXPECT_EQ(c.star, "AKSEL2");
+        EXPECT_EQ(c.starTransition, "KAGIS");
+        EXPECT_EQ(c.approach, "ILS34L");
+        EXPECT_EQ(c.approachTransition, "BOSO");
+        EXPECT_EQ(Idents(c), (std::vector<std::string>{"KARBU", "SAPRA", "PULGA", "KAMPO", "MOLKA"})) << format.name;
+        EXPECT_EQ(c.routeText, "KARBU Y711 PULGA Y722 MOLKA") << format.name;
+    }
+    const PlanChoices none = Read(PlanFormatOf(PlanFormatId::Pmdg747Route),
+                                  WriteRouteFile747(MinimalPlan().doc, MinimalPlan().view->database,
+                                                    MinimalPlan().view->plan));
+    EXPECT_EQ(none.sid, "");
+    EXPECT_EQ(none.approachTransition, "");
+    EXPECT_EQ(none.routeText, "");
+}
+
+// The simulators' plans list points only; FSX keeps the airway (or
+// procedure) of each, FS9 nothing, so its legs are direct.
+TEST(PlanReaders, SimulatorPlansListTheirPointsAndSettings)
+{
+    const Plan plan = FullPlan();
+    const std::string fsx = WriteFsxPlan(plan.doc, plan.view->database, plan.view->plan);
+    const PlanChoices x = Read(PlanFormatOf(PlanFormatId::FsxPlan), fsx);
+    EXPECT_EQ(x.flightPlanType, "IFR");
+    EXPECT_EQ(x.cruiseAltitude, "35000");
+    ASSERT_EQ(x.routePoints.size(), 16u);
+    EXPECT_EQ(x.routePoints.front().ident, "(600)");
+    EXPECT_EQ(x.routePoints.front().airway, "BOPTA1L");
+    EXPECT_EQ(x.routePoints.front().position, (GeoPoint{126'480'000, 37'420'000}));
+    EXPECT_EQ(x.routePoints.back().ident, "KUBOX");
+
+    const std::string fs9 = WriteFs9Plan(plan.doc, plan.view->database, plan.view->plan);
+    const PlanChoices n = Read(PlanFormatOf(PlanFormatId::Fs9Plan), fs9);
+    EXPECT_EQ(Idents(n), Idents(x));
+    EXPECT_EQ(n.routeText.substr(0, 21), "(600) DCT SI730 DCT B");
+}
+
+TEST(PlanReaders, RouteTextJoinsRunsOfOneAirwayAndDirectLegs)
+{
+    struct Case {
+        std::vector<PlanFilePoint> points;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"AAA", "", {}}}, "AAA"},
+        {{{"AAA", "W1", {}}, {"BBB", "W1", {}}, {"CCC", "W1", {}}, {"DDD", "W2", {}}}, "AAA W1 CCC W2 DDD"},
+        {{{"AAA", "", {}}, {"BBB", "", {}}, {"CCC", "W1", {}}}, "AAA DCT BBB W1 CCC"},
+        {{{"AAA", "W1", {}}, {"BBB", "", {}}, {"CCC", "W1", {}}}, "AAA DCT BBB W1 CCC"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RouteTextOf(c.points), c.text);
+}
+
+// A file that is not a plan of its row, or is broken, names the line.
+TEST(PlanReaders, MalformedFilesNameTheirLine)
+{
+    const Plan plan = FullPlan();
+    const std::string rte = WriteRouteFile747(plan.doc, plan.view->database, plan.view->plan);
+    const std::string fsx = WriteFsxPlan(plan.doc, plan.view->database, plan.view->plan);
+    struct Case {
+        PlanFormatId format;
+        std::string text;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {PlanFormatId::Pmdg747Route, "", 1},
+        {PlanFormatId::Pmdg747Route, "hello\r\n", 1},
+        {PlanFormatId::Pmdg747Route, "PMDG\r\n\r\nx\r\n", 3},
+        {PlanFormatId::Pmdg737Route, rte.substr(0, rte.size() / 2), 0},
+        {PlanFormatId::FsxPlan, "[flightplan]\r\n", 1},
+        {PlanFormatId::FsxPlan, "<?xml version=\"1.0\"?>\r\n<SimBase.Document>\r\n<A></B>\r\n</SimBase.Document>", 3},
+        {PlanFormatId::FsxPlan, fsx.substr(0, fsx.size() - 40), 0},
+        {PlanFormatId::FsxPlan, "<a>&bogus;</a>", 1},
+        {PlanFormatId::Fs9Plan, "<SimBase.Document/>", 1},
+        {PlanFormatId::Fs9Plan, "[flightplan]\r\ntitle=x\r\nno equals here\r\n", 3},
+        {PlanFormatId::Fs9Plan, "[flightplan]\r\ndeparture_id=A\r\ndestination_id=B\r\nwaypoint.0=, X, , X, I, 95.0, 1.0, 0, \r\n", 4},
+    };
+    for (const Case& c : cases) {
+        const PlanReadResult result = PlanFormatOf(c.format).reader(c.text);
+        const auto* error = std::get_if<PlanReadError>(&result);
+        ASSERT_NE(error, nullptr) << c.text;
+        EXPECT_FALSE(error->reason.empty());
+        if (c.line != 0)
+            EXPECT_EQ(error->line, c.line) << c.text;
+        else
+            EXPECT_GE(error->line, 1u) << c.text;
+    }
+}
+
+// An FS9 plan of another planner: its own line order, positions in
+// degrees and minutes, southern and western hemispheres.
+TEST(PlanReaders, Fs9PlanOfAnotherPlannerOpens)
+{
+    const std::string text =
+        "\r\n[flightplan]\r\n"
+        "title=SAEZ to SCEL\r\n"
+        "destination_id=SCEL,S33* 23.45',W70* 47.08',+001555.00\r\n"
+        "departure_id=SAEZ,S34* 49.33',W58* 32.15',+000066.00\r\n"
+        "type=IFR\r\n"
+        "cruising_altitude=36000\r\n"
+        "waypoint.0=, SAEZ, , SAEZ, A, S34* 49.33', W58* 32.15', +000066.00,\r\n"
+        "waypoint.1=, DORVO, , DORVO, I, S34* 30.00', W60* 15.00', +000000.00,\r\n"
+        "waypoint.2=, UMKAL, , UMKAL, I, S33* 45.00', W65* 7.50', +000000.00,\r\n"
+        "waypoint.3=, SCEL, , SCEL, A, S33* 23.45', W70* 47.08', +001555.00,\r\n";
+    PlanReadResult result = ReadFs9Plan(text);
+    ASSERT_TRUE(std::holds_alternative<PlanChoices>(result)) << std::get<PlanReadError>(result).reason;
+    const PlanChoices& c = std::get<PlanChoices>(result);
+    EXPECT_EQ(c.departureId, "SAEZ");
+    EXPECT_EQ(c.destinationId, "SCEL");
+    EXPECT_EQ(c.flightPlanType, "IFR");
+    EXPECT_EQ(c.routeText, "DORVO DCT UMKAL");
+    ASSERT_EQ(c.routePoints.size(), 2u);
+    EXPECT_EQ(c.routePoints[0].position, (GeoPoint{-60'250'000, -34'500'000}));
+    EXPECT_EQ(c.routePoints[1].position, (GeoPoint{-65'125'000, -33'750'000}));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "SampleWorld.h"
+#include "export/PlanFormats.h"
+#include "pages/PlanOpening.h"
+
+namespace corvane::world_test {
+namespace {
+
+// The README's plans over the sample world, chosen on the pages, saved,
+// read back, chosen again and saved again: the same bytes. The simulators'
+// plans name no transitions and FS9 gives no airways, so for them only the
+// plans without procedures (FS9: without a route, until direct legs can be
+// expanded) come back whole.
+struct RoundTrip {
+    const char* name;
+    PlanFormatId format;
+    PlanChoices choices;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.name; }
+
+class PlanRoundTrip : public SampleWorld, public ::testing::WithParamInterface<RoundTrip> {
+protected:
+    std::string Save(const PlanChoices& choices, const PlanFormat& format, std::vector<std::string>& unmatched)
+    {
+        store->plan = PlanPaths{};
+        CCorvaneDoc doc;
+        doc.exportFormat = format.name;
+        doc.fileExtension = format.requiredExtension.empty() ? "RTE" : std::string(format.requiredExtension);
+        DeparturePage departure{PageContextOf(*store, doc, *services)};
+        ArrivalPage arrival{PageContextOf(*store, doc, *services)};
+        RoutePage route{PageContextOf(*store, doc, *services)};
+        unmatched = ApplyPlanChoices(choices, departure, arrival, route);
+        return format.writer(doc, store->database, store->plan);
+    }
+};
+
+PlanChoices Readme(const char* dep, const char* rwy, const char* sid, const char* sidTrans, const char* route,
+                   const char* arr, const char* app, const char* appTrans, const char* star, const char* starTrans)
+{
+    PlanChoices c;
+    c.departureId = dep;
+    c.departureRunway = rwy;
+    c.sid = sid;
+    c.sidTransition = sidTrans;
+    c.routeText = route;
+    c.destinationId = arr;
+    c.approach = app;
+    c.approachTransition = appTrans;
+    c.star = star;
+    c.starTransition = starTrans;
+    return c;
+}
+
+TEST_P(PlanRoundTrip, OpenOfSaveSavesTheSameBytes)
+{
+    const RoundTrip& c = GetParam();
+    const PlanFormat& format = PlanFormatOf(c.format);
+    std::vector<std::string> unmatched;
+    const std::string first = Save(c.choices, format, unmatched);
+    ASSERT_TRUE(unmatched.empty()) << unmatched.front();
+
+    PlanReadResult read = format.reader(first);
+    ASSERT_TRUE(std::holds_alternative<PlanChoices>(read)) << std::get<PlanReadError>(read).reason;
+    const std::string second = Save(std::get<PlanChoices>(read), format, unmatched);
+    EXPECT_TRUE(unmatched.empty()) << unmatched.front();
+    EXPECT_EQ(second, first);
+}
+
+const PlanChoices kRksiRjtt = Readme("RKSI", "15L", "OLMIK1S", "KAMSO", "KAMSO Y711 SAKUN Y722 HAMAZ", "RJTT",
+                                     "ILS34L", "UMIBE", "KAIRI1A", "HAMAZ");
+const PlanChoices kRjbbRksi = Readme("RJBB", "24L", "SHIRO1", "ONOMI", "ONOMI Y722 SAKUN Y711 DOTRA", "RKSI",
+                                     "ILS33R", "SAPAL", "GOMTA1A", "DOTRA");
+const PlanChoices kRjttRjbb =
+    Readme("RJTT", "16R", "SAGMI1", "TSUGO", "TSUGO Y722 NARUK", "RJBB", "ILS24R", "SENBA", "IGAKO1A", "NARUK");
+// Odd plans: no procedures, only a route; only the airports.
+const PlanChoices kOnlyRoute = Readme("RKSI", "", "", "", "KAMSO Y711 SAKUN", "RJTT", "", "", "", "");
+const PlanChoices kOnlyAirports = Readme("RJBB", "", "", "", "", "RKSI", "", "", "", "");
+
+INSTANTIATE_TEST_SUITE_P(
+    Readme, PlanRoundTrip,
+    ::testing::Values(RoundTrip{"RKSI_RJTT_747", PlanFormatId::Pmdg747Route, kRksiRjtt},
+                      RoundTrip{"RKSI_RJTT_737", PlanFormatId::Pmdg737Route, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_747", PlanFormatId::Pmdg747Route, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_737", PlanFormatId::Pmdg737Route, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_747", PlanFormatId::Pmdg747Route, kOnlyRoute},
+                      RoundTrip{"OnlyRoute_FSX", PlanFormatId::FsxPlan, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_747", PlanFormatId::Pmdg747Route, kOnlyAirports},
+                      RoundTrip{"OnlyAirports_FSX", PlanFormatId::FsxPlan, kOnlyAirports},
+                      RoundTrip{"OnlyAirports_FS9", PlanFormatId::Fs9Plan, kOnlyAirports}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace corvane::world_test
