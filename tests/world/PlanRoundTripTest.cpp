@@ -92,7 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"OnlyRoute_FSX", PlanFormatId::FsxPlan, kOnlyRoute},
                       RoundTrip{"OnlyAirports_747", PlanFormatId::Pmdg747Route, kOnlyAirports},
                       RoundTrip{"OnlyAirports_FSX", PlanFormatId::FsxPlan, kOnlyAirports},
-                      RoundTrip{"OnlyAirports_FS9", PlanFormatId::Fs9Plan, kOnlyAirports}),
+                      RoundTrip{"OnlyAirports_FS9", PlanFormatId::Fs9Plan, kOnlyAirports},
+                      // The simulators' own plans name the procedures (MSFS
+                      // by the points that carry them), so every plan comes
+                      // back whole.
+                      RoundTrip{"RKSI_RJTT_XPlane", PlanFormatId::XPlaneFms, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_XPlane", PlanFormatId::XPlaneFms, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_XPlane", PlanFormatId::XPlaneFms, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_XPlane", PlanFormatId::XPlaneFms, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_XPlane", PlanFormatId::XPlaneFms, kOnlyAirports},
+                      RoundTrip{"RKSI_RJTT_Msfs", PlanFormatId::MsfsPlan, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_Msfs", PlanFormatId::MsfsPlan, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_Msfs", PlanFormatId::MsfsPlan, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_Msfs", PlanFormatId::MsfsPlan, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_Msfs", PlanFormatId::MsfsPlan, kOnlyAirports},
+                      RoundTrip{"RKSI_RJTT_FlightGear", PlanFormatId::FlightGearRoute, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_FlightGear", PlanFormatId::FlightGearRoute, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_FlightGear", PlanFormatId::FlightGearRoute, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_FlightGear", PlanFormatId::FlightGearRoute, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_FlightGear", PlanFormatId::FlightGearRoute, kOnlyAirports}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
