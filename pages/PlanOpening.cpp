@@ -30,10 +30,13 @@ std::string FromAirways(const PlanChoices& choices, const PageList& list)
 
 // The simulators store an approach as kind and runway ("I34L", ILS with
 // runway 34L), which the procedure file may spell otherwise ("RNV22" for
-// "RNAV22"): the offered approach of the same kind, runway and suffix.
+// "RNAV22"): the offered approach of the same kind, runway and suffix. A
+// name in the ARINC form (FlightGear may give one) is taken apart too.
 std::string OfferedApproach(const PageList& list, const std::string& name)
 {
-    const auto wanted = SplitApproachName(name);
+    auto wanted = SplitApproachName(name);
+    if (!wanted)
+        wanted = SplitArincApproachName(name);
     if (name.empty() || Offered(list, name) || !wanted)
         return name;
     for (const std::string& offered : list.Items()) {

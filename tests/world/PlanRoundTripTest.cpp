@@ -120,6 +120,47 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"OnlyAirports_FlightGear", PlanFormatId::FlightGearRoute, kOnlyAirports}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// What the simulators' plans give in their own terms is matched to what
+// the procedure files offer: an approach by kind, runway and suffix, a
+// transition only suggested by a point where it is offered, silently
+// otherwise.
+class OpeningSimulatorNames : public SampleWorld {};
+
+TEST_F(OpeningSimulatorNames, ApproachByKindAndRunwayAndTransitionsWhereOffered)
+{
+    struct Case {
+        const char* approach;
+        const char* guessedApproachTransition;
+        const char* chosenApproach;      // in the document afterwards
+        const char* chosenTransition;
+        std::size_t unmatched;
+    };
+    const Case cases[] = {
+        {"I34L", "UMIBE", "ILS34L", "UMIBE", 0},
+        {"R22", "NOGIK", "RNAV22", "NOGIK", 0},
+        {"RNV23", "CF23", "RNAV23", "", 0},
+        {"ILS34R", "", "ILS34R", "", 0},
+        {"ILS16", "UMIBE", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.approach);
+        store->plan = PlanPaths{};
+        CCorvaneDoc doc;
+        DeparturePage departure{PageContextOf(*store, doc, *services)};
+        ArrivalPage arrival{PageContextOf(*store, doc, *services)};
+        RoutePage route{PageContextOf(*store, doc, *services)};
+        PlanChoices choices;
+        choices.departureId = "RKSI";
+        choices.destinationId = "RJTT";
+        choices.approach = c.approach;
+        choices.guessedTransitions.approach = c.guessedApproachTransition;
+        const std::vector<std::string> unmatched = ApplyPlanChoices(choices, departure, arrival, route);
+        EXPECT_EQ(unmatched.size(), c.unmatched);
+        EXPECT_EQ(doc.approachName, c.chosenApproach);
+        EXPECT_EQ(doc.approachTransitionName, c.chosenTransition);
+    }
+}
+
 // The sample world moved south of the equator: every latitude of the
 // navigation data and the procedure files negated, so that the files carry
 // southern positions (minus signs, "S") through the same plans.
