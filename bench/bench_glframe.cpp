@@ -260,6 +260,7 @@ bool StartView(int width, int height)
     if (!view.isValid() || view.Store().view.clientWidth <= 0)
         return false;
     FillWorld(view.Store(), bench->doc, bench->services, kCapacity);
+    view.DatabaseChanged();
     Bench() = std::move(bench);
     return true;
 }
@@ -329,6 +330,7 @@ bool PrintSummary(int pairs)
             store.plan = std::move(*std::make_unique<PlanPaths>());
             bench.doc = std::move(*std::make_unique<CCorvaneDoc>());
             FillWorld(store, bench.doc, bench.services, *world);
+            view.DatabaseChanged();
             store.view.clientWidth = saved.clientWidth;
             store.view.clientHeight = saved.clientHeight;
         }

@@ -37,12 +37,14 @@ CCorvaneView::~CCorvaneView()
         disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         painter_.ReleaseGlResources();
+        staticGeometry_.ReleaseGlResources();
         doneCurrent();
     }
 }
 
 bool CCorvaneView::LoadData()
 {
+    DatabaseChanged();
     return LoadNavigationData(*store_, services_);
 }
 
@@ -59,6 +61,7 @@ void CCorvaneView::initializeGL()
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         painter_.ReleaseGlResources();
+        staticGeometry_.ReleaseGlResources();
         doneCurrent();
     });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -90,10 +93,20 @@ void CCorvaneView::paintGL()
                static_cast<GLsizei>(std::lround(store.view.clientHeight * ratio)));
     LoadMapProjection(*projection);
 
+    // The immediate way stays the plain reference: every primitive and
+    // label sent as DrawMap makes it.
     std::optional<MapRect> labelAnchors;
-    if (!painter_.ImmediateMode())
+    StaticGeometryKeeper* keeper = nullptr;
+    if (!painter_.ImmediateMode()) {
         labelAnchors = Viewport::FromState(store.view).LabelCullRect();
-    DrawMap(SceneOf(store, doc_->approachLegs), painter_, labelAnchors);
+        if (keptRevision_ != databaseRevision_) {
+            staticGeometry_.Build(store.database);
+            keptRevision_ = databaseRevision_;
+        }
+        staticGeometry_.SetVisibleArea(labelAnchors);
+        keeper = &staticGeometry_;
+    }
+    DrawMap(SceneOf(store, doc_->approachLegs), painter_, labelAnchors, keeper);
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
     glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());

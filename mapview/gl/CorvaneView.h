@@ -9,6 +9,7 @@
 #include "export/CorvaneDoc.h"
 #include "mapview/Viewport.h"
 #include "mapview/gl/GlMapPainter.h"
+#include "mapview/gl/GlStaticGeometry.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavigationStore.h"
 #include "navdata/SheetLink.h"
@@ -47,6 +48,11 @@ public:
     GeoPoint ScreenToMap(int32_t px, int32_t py) const override;
 
     GlMapPainter& Painter() { return painter_; }
+    const GlStaticGeometry& StaticGeometry() const { return staticGeometry_; }
+
+    // The navigation database was written (LoadData says so itself): the
+    // geometry kept from it is recorded again before the next paint.
+    void DatabaseChanged() { ++databaseRevision_; }
 
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
     // The modeless selection sheet, null while none exists. The sheet puts
@@ -70,6 +76,9 @@ private:
     std::unique_ptr<NavigationStore> store_;
     CCorvaneDoc* doc_ = nullptr;
     GlMapPainter painter_;
+    GlStaticGeometry staticGeometry_;
+    uint64_t databaseRevision_ = 1;
+    uint64_t keptRevision_ = 0;  // the revision staticGeometry_ was recorded from
     SheetOpener sheetOpener_;
     SheetLink* selectSheet_ = nullptr;
 
