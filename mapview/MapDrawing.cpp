@@ -137,7 +137,9 @@ int32_t GridSpacing(int32_t zoom)
     return 90'000;
 }
 
-void DrawGrid(int32_t zoom, MapPainter& painter)
+// Lines wholly outside `visible` are left out: at the closest zoom the grid
+// has some fifty thousand lines, of which a handful cross the screen.
+void DrawGrid(int32_t zoom, MapPainter& painter, const std::optional<MapRect>& visible)
 {
     painter.SetColor(kGridColor);
     const int64_t step = GridSpacing(zoom) / std::max(zoom, 1);
@@ -145,6 +147,8 @@ void DrawGrid(int32_t zoom, MapPainter& painter)
         return;
     for (int64_t m = 0; m * step - 180'000 <= 180'000; ++m) {
         const double x = static_cast<double>((m * step - 180'000) * 1'000);
+        if (visible && (x < visible->minX || x > visible->maxX))
+            continue;
         painter.Begin(MapPainter::Primitive::LineStrip);
         painter.Vertex(x, -90'000'000);
         painter.Vertex(x, 90'000'000);
@@ -155,10 +159,12 @@ void DrawGrid(int32_t zoom, MapPainter& painter)
     for (int64_t m = 0;; ++m) {
         const int64_t thousandths = m * step - 90'000;
         const double y = static_cast<double>(thousandths * 1'000);
-        painter.Begin(MapPainter::Primitive::LineStrip);
-        painter.Vertex(-180'000'000, y);
-        painter.Vertex(180'000'000, y);
-        painter.End();
+        if (!visible || (y >= visible->minY && y <= visible->maxY)) {
+            painter.Begin(MapPainter::Primitive::LineStrip);
+            painter.Vertex(-180'000'000, y);
+            painter.Vertex(180'000'000, y);
+            painter.End();
+        }
         if (thousandths >= 90'000)
             break;
     }
@@ -547,7 +553,10 @@ void DrawProcedurePath(const LayerFrame& f)
 constexpr MapLayer kMapLayers[] = {
     {ViewFlag<&MapViewState::showAirways>, kAnyZoom,
      [](const LayerFrame& f) { DrawAirways(f.scene.database, f.painter, f.keeper); }},
-    {ViewFlag<&MapViewState::showGrid>, kAnyZoom, [](const LayerFrame& f) { DrawGrid(f.scene.view.zoom, f.painter); }},
+    {ViewFlag<&MapViewState::showGrid>, kAnyZoom, [](const LayerFrame& f) {
+         DrawGrid(f.scene.view.zoom, f.painter,
+                  f.keeper != nullptr ? f.keeper->VisibleArea() : std::optional<MapRect>{});
+     }},
     {Always, kAnyZoom, [](const LayerFrame& f) { DrawCoastline(f.scene.database, f.painter, f.keeper); }},
     {ViewFlag<&MapViewState::showIcaoCodes>, 4,
      [](const LayerFrame& f) { DrawIcaoCodes(f.scene.database, f.painter, f.labelAnchors); }},

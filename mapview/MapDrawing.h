@@ -37,10 +37,15 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
 // current colour, width and matrix, giving the pixels DrawStaticGeometry
 // would give in that state; false when it has none, and the caller draws
 // the primitives itself.
+//
+// VisibleArea: the map area outside which no geometry can show a pixel this
+// frame (the view widened by a margin), if known; the grid's lines that lie
+// wholly outside it are then not sent.
 class StaticGeometryKeeper {
 public:
     virtual ~StaticGeometryKeeper() = default;
     virtual bool Draw(StaticLayer layer) = 0;
+    virtual std::optional<MapRect> VisibleArea() const { return std::nullopt; }
 };
 
 // Paints one frame of the map into a painter whose projection the caller

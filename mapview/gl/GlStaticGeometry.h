@@ -47,6 +47,7 @@ public:
     void SetVisibleArea(const std::optional<MapRect>& area);
 
     bool Draw(StaticLayer layer) override;
+    std::optional<MapRect> VisibleArea() const override { return visible_; }
 
     void ReleaseGlResources();
 
