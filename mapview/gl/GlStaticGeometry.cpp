@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <unordered_set>
 
@@ -23,11 +24,14 @@ constexpr int kTileRows = 36;
 std::size_t Index(StaticLayer layer) { return static_cast<std::size_t>(layer); }
 
 // A painter that keeps the segments of the strips and loops drawn into it,
-// as the batched GL painter splits them, each vertex converted to single
-// precision as GL converts it.
+// as the batched GL painter splits them: each vertex once, converted to
+// single precision as GL converts it, and a pair of indices per segment.
 class SegmentRecorder final : public MapPainter {
 public:
-    explicit SegmentRecorder(std::vector<float>& segments) : segments_(segments) {}
+    SegmentRecorder(std::vector<float>& vertices, std::vector<uint32_t>& segments)
+        : vertices_(vertices), segments_(segments)
+    {
+    }
 
     void Clear() override {}
     void SetBackFacesAsOutlines() override {}
@@ -45,15 +49,17 @@ public:
     }
     void End() override
     {
-        // Quads never appear in the static layers; a loop of fewer than
-        // two points draws nothing.
-        const std::size_t n = points_.size() / 2;
-        if (primitive_ == Primitive::Quads)
+        // Quads never appear in the static layers; a strip or loop of
+        // fewer than two points draws nothing.
+        const auto n = static_cast<uint32_t>(points_.size() / 2);
+        if (primitive_ == Primitive::Quads || n < 2)
             return;
-        for (std::size_t i = 0; i + 1 < n; ++i)
-            Add(i, i + 1);
-        if (primitive_ == Primitive::LineLoop && n >= 2)
-            Add(n - 1, 0);
+        const auto first = static_cast<uint32_t>(vertices_.size() / 2);
+        vertices_.insert(vertices_.end(), points_.begin(), points_.end());
+        for (uint32_t i = 0; i + 1 < n; ++i)
+            segments_.insert(segments_.end(), {first + i, first + i + 1});
+        if (primitive_ == Primitive::LineLoop)
+            segments_.insert(segments_.end(), {first + n - 1, first});
     }
     void PushMatrix() override {}
     void PopMatrix() override {}
@@ -65,12 +71,8 @@ public:
     void Flush() override {}
 
 private:
-    void Add(std::size_t a, std::size_t b)
-    {
-        segments_.insert(segments_.end(), {points_[2 * a], points_[2 * a + 1], points_[2 * b], points_[2 * b + 1]});
-    }
-
-    std::vector<float>& segments_;
+    std::vector<float>& vertices_;
+    std::vector<uint32_t>& segments_;
     Primitive primitive_ = Primitive::LineStrip;
     std::vector<float> points_;
 };
@@ -100,52 +102,57 @@ int Cell(float coordinate, double origin, int cells)
 
 void GlStaticGeometry::Build(const NavigationDatabase& database)
 {
-    std::vector<float> segments;
+    std::vector<uint32_t> segments;
     for (const StaticLayer which : kStaticLayers) {
         Layer& layer = layers_[Index(which)];
+        layer.vertices.clear();
         segments.clear();
-        SegmentRecorder recorder(segments);
+        SegmentRecorder recorder(layer.vertices, segments);
         DrawStaticGeometry(database, which, recorder);
+        const auto at = [&](uint32_t vertex) { return &layer.vertices[2 * static_cast<std::size_t>(vertex)]; };
 
         // Unique segments, each with its tile.
-        const std::size_t count = segments.size() / 4;
+        const std::size_t count = segments.size() / 2;
         std::unordered_set<SegmentKey, SegmentKeyHash> seen;
         seen.reserve(count);
         std::vector<uint32_t> order;
         std::vector<uint32_t> cellOf(count, 0);
         order.reserve(count);
         for (std::size_t s = 0; s < count; ++s) {
+            const float* a = at(segments[2 * s]);
+            const float* b = at(segments[2 * s + 1]);
             SegmentKey key{};
-            std::memcpy(key.bits.data(), &segments[4 * s], sizeof key.bits);
+            std::memcpy(&key.bits[0], a, 2 * sizeof(float));
+            std::memcpy(&key.bits[2], b, 2 * sizeof(float));
             if (!seen.insert(key).second)
                 continue;
-            const float x = segments[4 * s];
-            const float y = segments[4 * s + 1];
-            cellOf[s] = static_cast<uint32_t>(Cell(y, -90'000'000, kTileRows) * kTileColumns +
-                                              Cell(x, -180'000'000, kTileColumns));
+            cellOf[s] = static_cast<uint32_t>(Cell(a[1], -90'000'000, kTileRows) * kTileColumns +
+                                              Cell(a[0], -180'000'000, kTileColumns));
             order.push_back(static_cast<uint32_t>(s));
         }
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cellOf[a] < cellOf[b]; });
 
-        layer.vertices.clear();
-        layer.vertices.reserve(order.size() * 4);
+        layer.indices.clear();
+        layer.indices.reserve(order.size() * 2);
         layer.tiles.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
-            const float* s = &segments[4 * static_cast<std::size_t>(order[k])];
-            if (k == 0 || cellOf[order[k]] != cellOf[order[k - 1]]) {
+            const uint32_t s = order[k];
+            const float* a = at(segments[2 * s]);
+            const float* b = at(segments[2 * s + 1]);
+            if (k == 0 || cellOf[s] != cellOf[order[k - 1]]) {
                 Tile tile;
-                tile.minX = tile.maxX = s[0];
-                tile.minY = tile.maxY = s[1];
-                tile.firstVertex = static_cast<uint32_t>(layer.vertices.size() / 2);
+                tile.minX = tile.maxX = a[0];
+                tile.minY = tile.maxY = a[1];
+                tile.firstIndex = static_cast<uint32_t>(layer.indices.size());
                 layer.tiles.push_back(tile);
             }
             Tile& tile = layer.tiles.back();
-            tile.minX = std::min({tile.minX, s[0], s[2]});
-            tile.maxX = std::max({tile.maxX, s[0], s[2]});
-            tile.minY = std::min({tile.minY, s[1], s[3]});
-            tile.maxY = std::max({tile.maxY, s[1], s[3]});
-            tile.vertexCount += 2;
-            layer.vertices.insert(layer.vertices.end(), s, s + 4);
+            tile.minX = std::min({tile.minX, a[0], b[0]});
+            tile.maxX = std::max({tile.maxX, a[0], b[0]});
+            tile.minY = std::min({tile.minY, a[1], b[1]});
+            tile.maxY = std::max({tile.maxY, a[1], b[1]});
+            tile.indexCount += 2;
+            layer.indices.insert(layer.indices.end(), {segments[2 * s], segments[2 * s + 1]});
         }
         layer.uploaded = false;
     }
@@ -154,7 +161,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
 
 std::size_t GlStaticGeometry::SegmentsKept(StaticLayer layer) const
 {
-    return layers_[Index(layer)].vertices.size() / 4;
+    return layers_[Index(layer)].indices.size() / 2;
 }
 
 void GlStaticGeometry::SetVisibleArea(const std::optional<MapRect>& area)
@@ -169,20 +176,25 @@ bool GlStaticGeometry::Draw(StaticLayer which)
     if (!built_ || context == nullptr)
         return false;
     Layer& layer = layers_[Index(which)];
-    if (layer.vertices.empty())
+    if (layer.indices.empty())
         return true;
     QOpenGLFunctions* gl = context->functions();
     if (!layer.uploaded) {
-        if (layer.buffer == 0)
-            gl->glGenBuffers(1, &layer.buffer);
-        if (layer.buffer == 0)
+        if (layer.buffers[0] == 0)
+            gl->glGenBuffers(2, layer.buffers.data());
+        if (layer.buffers[0] == 0 || layer.buffers[1] == 0)
             return false;
-        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffer);
+        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffers[0]);
         gl->glBufferData(GL_ARRAY_BUFFER, static_cast<qopengl_GLsizeiptr>(layer.vertices.size() * sizeof(float)),
                          layer.vertices.data(), GL_STATIC_DRAW);
+        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.buffers[1]);
+        gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<qopengl_GLsizeiptr>(layer.indices.size() * sizeof(uint32_t)),
+                         layer.indices.data(), GL_STATIC_DRAW);
         layer.uploaded = true;
     } else {
-        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffer);
+        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffers[0]);
+        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.buffers[1]);
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, nullptr);  // offset 0 into the bound buffer
@@ -191,7 +203,8 @@ bool GlStaticGeometry::Draw(StaticLayer which)
     uint32_t runCount = 0;
     const auto drawRun = [&] {
         if (runCount > 0)
-            glDrawArrays(GL_LINES, static_cast<GLint>(runFirst), static_cast<GLsizei>(runCount));
+            glDrawElements(GL_LINES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(runFirst) * sizeof(uint32_t)));
         segmentsDrawn_ += runCount / 2;
         runCount = 0;
     };
@@ -203,12 +216,13 @@ bool GlStaticGeometry::Draw(StaticLayer which)
             continue;
         }
         if (runCount == 0)
-            runFirst = tile.firstVertex;
-        runCount += tile.vertexCount;
+            runFirst = tile.firstIndex;
+        runCount += tile.indexCount;
     }
     drawRun();
     glDisableClientState(GL_VERTEX_ARRAY);
     // The painter's own arrays are client memory: no buffer may stay bound.
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
     return true;
 }
@@ -217,9 +231,9 @@ void GlStaticGeometry::ReleaseGlResources()
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     for (Layer& layer : layers_) {
-        if (layer.buffer != 0 && context != nullptr)
-            context->functions()->glDeleteBuffers(1, &layer.buffer);
-        layer.buffer = 0;
+        if (layer.buffers[0] != 0 && context != nullptr)
+            context->functions()->glDeleteBuffers(2, layer.buffers.data());
+        layer.buffers = {0, 0};
         layer.uploaded = false;
     }
 }
