@@ -11,7 +11,11 @@
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
 // falls on both alike), prints the immediate/batched ratio per world and
-// zoom, and checks that both ways give the same frame pixel for pixel.
+// zoom, and checks that both ways give the same frame pixel for pixel. It
+// also times a repaint that changes no view (the batched way copies the
+// kept picture of the navigation data back and draws only the plan's
+// overlays), prints it as a share of the batched full frame, and checks
+// that its pixels are the full frame's.
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -285,8 +289,10 @@ void RunFrames(benchmark::State& state, bool immediate)
     store.view.zoom = static_cast<int32_t>(state.range(0));
     view.Painter().SetImmediateMode(immediate);
     view.PaintFrame();  // fonts are made on first use; time the frames after it
-    for (auto _ : state)
+    for (auto _ : state) {
+        view.DropMapImage();  // a full frame each time
         view.PaintFrame();
+    }
     state.counters["labels"] = view.Painter().LabelsDrawnThisFrame();
     state.counters["litPixels"] = static_cast<double>(LitPixels(view));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -319,8 +325,8 @@ bool PrintSummary(int pairs)
     GlFrameBench& bench = *Bench();
     FrameView& view = *bench.view;
     bool allSame = true;
-    std::printf("%-11s %6s %12s %12s %8s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio", "labels",
-                "pixels");
+    std::printf("%-11s %6s %12s %12s %8s %8s %10s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
+                "labels", "repaint ms", "of full", "pixels");
     for (const WorldSize* world : {&kRealScale, &kCapacity}) {
         {
             NavigationStore& store = view.Store();
@@ -340,21 +346,26 @@ bool PrintSummary(int pairs)
             view.PaintFrame();
             const QImage immediate = view.grabFramebuffer();
             view.Painter().SetImmediateMode(false);
-            view.PaintFrame();
+            view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
-            const bool same = immediate == batched;
+            const QImage repainted = view.grabFramebuffer();  // from the kept picture
+            const bool same = immediate == batched && immediate == repainted;
             allSame = allSame && same;
-            std::vector<double> immediateTimes, batchedTimes;
+            std::vector<double> immediateTimes, batchedTimes, repaintTimes;
             for (int i = 0; i < pairs; ++i) {
                 view.Painter().SetImmediateMode(true);
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
+                view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
+                repaintTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);
             const double ba = Median(batchedTimes);
-            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d  %s\n", world->name, zoom, im, ba, im / ba,
-                        view.Painter().LabelsDrawnThisFrame(), same ? "identical" : "DIFFERENT");
+            const double re = Median(repaintTimes);
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %10.2f %7.1f%%  %s\n", world->name, zoom, im, ba, im / ba,
+                        view.Painter().LabelsDrawnThisFrame(), re, 100.0 * re / ba,
+                        same ? "identical" : "DIFFERENT");
             std::fflush(stdout);
         }
     }

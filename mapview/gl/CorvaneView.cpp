@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -38,6 +40,8 @@ CCorvaneView::~CCorvaneView()
         makeCurrent();
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
+        mapImage_.reset();
+        mapImageKey_.reset();
         doneCurrent();
     }
 }
@@ -62,11 +66,43 @@ void CCorvaneView::initializeGL()
         makeCurrent();
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
+        mapImage_.reset();
+        mapImageKey_.reset();
         doneCurrent();
     });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glShadeModel(GL_FLAT);
     glFrontFace(GL_CCW);
+}
+
+namespace {
+
+void CopyFramebuffer(GLuint from, GLuint to, QSize size)
+{
+    QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+}
+
+}  // namespace
+
+CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, double pixelRatio,
+                                                      uint64_t databaseRevision)
+{
+    // Everything DrawMapBase reads besides the database: the view without
+    // its drag anchor.
+    return MapImageKey{{view.zoom, view.clientWidth, view.clientHeight, view.panX, view.panY, view.showFixNames,
+                        view.showAirways, view.showIcaoCodes, view.showGrid, view.showRunways,
+                        view.showVorFrequencies, view.showNdbFrequencies},
+                       pixelRatio,
+                       databaseRevision};
+}
+
+void CCorvaneView::DropMapImage()
+{
+    mapImageKey_.reset();
 }
 
 void CCorvaneView::resizeGL(int w, int h)
@@ -106,7 +142,37 @@ void CCorvaneView::paintGL()
         staticGeometry_.SetVisibleArea(labelAnchors);
         keeper = &staticGeometry_;
     }
-    DrawMap(SceneOf(store, doc_->approachLegs), painter_, labelAnchors, keeper);
+    const MapScene scene = SceneOf(store, doc_->approachLegs);
+    if (keeper == nullptr) {
+        DrawMap(scene, painter_, labelAnchors, keeper);
+    } else {
+        // The navigation data is drawn only when what it shows changed;
+        // otherwise its picture from an earlier paint is copied back and only
+        // the plan's overlays are drawn on it.
+        const MapImageKey key = MapImageKeyOf(store.view, ratio, databaseRevision_);
+        const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
+                               static_cast<int>(std::lround(store.view.clientHeight * ratio)));
+        const bool kept = mapImage_ && mapImageKey_ && *mapImageKey_ == key && mapImage_->size() == deviceSize;
+        if (kept) {
+            CopyFramebuffer(mapImage_->handle(), defaultFramebufferObject(), deviceSize);
+            ++mapImageReuses_;
+        } else {
+            DrawMapBase(scene, painter_, labelAnchors, keeper);
+            if (!mapImage_ || mapImage_->size() != deviceSize) {
+                mapImage_ = std::make_unique<QOpenGLFramebufferObject>(deviceSize);
+                mapImageKey_.reset();
+            }
+            if (mapImage_->isValid()) {
+                CopyFramebuffer(defaultFramebufferObject(), mapImage_->handle(), deviceSize);
+                mapImageKey_ = key;
+            }
+        }
+        context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        DrawMapOverlays(scene, painter_, labelAnchors);
+    }
+    ++framesDrawn_;
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
     glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "export/CorvaneDoc.h"
 #include "mapview/Viewport.h"
@@ -54,6 +56,16 @@ public:
     // geometry kept from it is recorded again before the next paint.
     void DatabaseChanged() { ++databaseRevision_; }
 
+    // The batched way keeps the picture of the navigation data between
+    // paints, and a paint whose view, pixel ratio and database are those of
+    // the kept picture only copies it back and draws the plan's overlays on
+    // it. DropMapImage makes the next paint a full one.
+    void DropMapImage();
+    // Paints that drew the map, and those of them that reused the kept
+    // picture.
+    int FramesDrawn() const { return framesDrawn_; }
+    int MapImageReuses() const { return mapImageReuses_; }
+
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
     // The modeless selection sheet, null while none exists. The sheet puts
     // itself here when it opens and takes itself out when it closes; the map
@@ -79,6 +91,18 @@ private:
     GlStaticGeometry staticGeometry_;
     uint64_t databaseRevision_ = 1;
     uint64_t keptRevision_ = 0;  // the revision staticGeometry_ was recorded from
+
+    struct MapImageKey {
+        std::array<int32_t, 12> view{};
+        double pixelRatio = 1.0;
+        uint64_t databaseRevision = 0;
+        friend bool operator==(const MapImageKey&, const MapImageKey&) = default;
+    };
+    static MapImageKey MapImageKeyOf(const MapViewState& view, double pixelRatio, uint64_t databaseRevision);
+    std::unique_ptr<QOpenGLFramebufferObject> mapImage_;
+    std::optional<MapImageKey> mapImageKey_;
+    int framesDrawn_ = 0;
+    int mapImageReuses_ = 0;
     SheetOpener sheetOpener_;
     SheetLink* selectSheet_ = nullptr;
 
