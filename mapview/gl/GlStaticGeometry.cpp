@@ -16,10 +16,11 @@ namespace {
 
 // Tiles of five degrees: at the closest zoom the screen spans a few
 // hundredths of a degree, at the farthest the whole world, so a frame
-// visits a handful of tiles or draws them all in a few calls.
-constexpr double kTileSize = 5'000'000;
-constexpr int kTileColumns = 72;
-constexpr int kTileRows = 36;
+// visits a handful of tiles or draws them all in a few calls. A segment
+// goes into the tile of the finest grid (5, 20, 80 degrees, the world)
+// that holds both its ends, so that a long one does not stretch the
+// bounds of a small tile.
+constexpr double kTileSizes[] = {5'000'000, 20'000'000, 80'000'000, 1e12};
 
 std::size_t Index(StaticLayer layer) { return static_cast<std::size_t>(layer); }
 
@@ -92,10 +93,28 @@ struct SegmentKeyHash {
     }
 };
 
-int Cell(float coordinate, double origin, int cells)
+// Cell column or row of a coordinate in a grid (coordinates beyond the
+// world fall into the border cells).
+int64_t Cell(float coordinate, double origin, double size, double extent)
 {
-    const double at = std::floor((static_cast<double>(coordinate) - origin) / kTileSize);
-    return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(cells - 1)));
+    const double last = std::ceil(extent / size) - 1;
+    return static_cast<int64_t>(std::clamp(std::floor((static_cast<double>(coordinate) - origin) / size), 0.0, last));
+}
+
+// The tile of a segment: the level of the finest grid holding both ends,
+// then row and column; tiles of one level are consecutive.
+uint32_t TileOf(const float* a, const float* b)
+{
+    for (std::size_t level = 0;; ++level) {
+        const double size = kTileSizes[level];
+        const int64_t columns = static_cast<int64_t>(std::ceil(360'000'000 / size));
+        const int64_t rowA = Cell(a[1], -90'000'000, size, 180'000'000);
+        const int64_t colA = Cell(a[0], -180'000'000, size, 360'000'000);
+        const int64_t rowB = Cell(b[1], -90'000'000, size, 180'000'000);
+        const int64_t colB = Cell(b[0], -180'000'000, size, 360'000'000);
+        if ((rowA == rowB && colA == colB) || level + 1 == std::size(kTileSizes))
+            return static_cast<uint32_t>((static_cast<int64_t>(level) << 24) + rowA * columns + colA);
+    }
 }
 
 }  // namespace
@@ -126,8 +145,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
             std::memcpy(&key.bits[2], b, 2 * sizeof(float));
             if (!seen.insert(key).second)
                 continue;
-            cellOf[s] = static_cast<uint32_t>(Cell(a[1], -90'000'000, kTileRows) * kTileColumns +
-                                              Cell(a[0], -180'000'000, kTileColumns));
+            cellOf[s] = TileOf(a, b);
             order.push_back(static_cast<uint32_t>(s));
         }
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cellOf[a] < cellOf[b]; });
