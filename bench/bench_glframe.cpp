@@ -348,6 +348,7 @@ bool PrintSummary(int pairs)
             view.Painter().SetImmediateMode(false);
             view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
+            view.ForgetPaintedFrame();
             const QImage repainted = view.grabFramebuffer();  // from the kept picture
             const bool same = immediate == batched && immediate == repainted;
             allSame = allSame && same;
@@ -358,6 +359,7 @@ bool PrintSummary(int pairs)
                 view.Painter().SetImmediateMode(false);
                 view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
+                view.ForgetPaintedFrame();  // as after Qt composed it
                 repaintTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);

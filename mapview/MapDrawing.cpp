@@ -643,6 +643,71 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
     }
 }
 
+namespace {
+
+// FNV-1a over the bytes of what the overlays are drawn from.
+class Digest {
+public:
+    void Bytes(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            hash_ = (hash_ ^ p[i]) * 0x100000001B3ULL;
+    }
+    void Int(int64_t value) { Bytes(&value, sizeof value); }
+    template <typename T, std::size_t N>
+    void Points(const std::array<T, N>& points)
+    {
+        Bytes(points.data(), sizeof(T) * N);
+    }
+    void Text(const std::string& text)
+    {
+        Int(static_cast<int64_t>(text.size()));
+        Bytes(text.data(), text.size());
+    }
+    template <typename Range>
+    void Texts(const Range& texts)
+    {
+        Int(static_cast<int64_t>(std::size(texts)));
+        for (const std::string& text : texts)
+            Text(text);
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+}  // namespace
+
+uint64_t OverlayDigest(const MapScene& scene)
+{
+    const PlanPaths& plan = scene.plan;
+    Digest d;
+    for (const int32_t value :
+         {plan.departureGeometryShown, plan.departureOutlineCount, plan.departureIlsCount, plan.arrivalGeometryShown,
+          plan.arrivalOutlineCount, plan.arrivalIlsCount, plan.showSidPath, plan.showSidTransitionPath,
+          plan.showApproachPath, plan.showStarPath, plan.showApproachTransitionPath, plan.showStarTransitionPath,
+          plan.showRoute, plan.showQueriedAirway})
+        d.Int(value);
+    d.Points(plan.departureOutlines);
+    d.Points(plan.departureIls);
+    d.Points(plan.arrivalOutlines);
+    d.Points(plan.arrivalIls);
+    d.Texts(plan.terminalFixNames);
+    d.Points(plan.terminalFixPositions);
+    for (const PlanPaths::Path* path : {&plan.sidPath, &plan.sidTransitionPath, &plan.approachPath, &plan.starPath,
+                                        &plan.approachTransitionPath, &plan.starTransitionPath})
+        d.Points(*path);
+    d.Points(plan.routePositions);
+    d.Texts(plan.queryAirwayNames);
+    d.Texts(plan.queryFixNames);
+    d.Int(static_cast<int64_t>(plan.queryFixPositions.size()));
+    d.Bytes(plan.queryFixPositions.data(), plan.queryFixPositions.size() * sizeof(GeoPoint));
+    d.Texts(scene.approachLegs);
+    return d.Value();
+}
+
 MapScene SceneOf(const NavigationStore& store, const std::array<LegLine, kProcedurePoints>& approachLegs)
 {
     return MapScene{store.database, store.plan, store.view, approachLegs};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "mapview/MapPainter.h"
@@ -76,5 +77,10 @@ void DrawMapBase(const MapScene& scene, MapPainter& painter, const std::optional
                  StaticGeometryKeeper* keeper = nullptr);
 void DrawMapOverlays(const MapScene& scene, MapPainter& painter,
                      const std::optional<MapRect>& labelAnchors = std::nullopt);
+
+// A 64-bit digest of everything in the plan and the approach's leg texts
+// that DrawMapOverlays reads: equal digests with an equal view mean the
+// same overlays.
+uint64_t OverlayDigest(const MapScene& scene);
 
 }  // namespace corvane

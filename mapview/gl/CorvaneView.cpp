@@ -25,6 +25,7 @@ CCorvaneView::CCorvaneView(FrameworkServices& services, QWidget* parent)
     // The status texts follow the mouse also without a button held.
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
+    connect(this, &QOpenGLWidget::aboutToCompose, this, [this] { ForgetPaintedFrame(); });
 }
 
 CCorvaneView::~CCorvaneView()
@@ -103,10 +104,12 @@ CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, 
 void CCorvaneView::DropMapImage()
 {
     mapImageKey_.reset();
+    paintedFrame_.reset();
 }
 
 void CCorvaneView::resizeGL(int w, int h)
 {
+    paintedFrame_.reset();  // a new buffer
     OnSize(store_->view, w, h);
 }
 
@@ -121,10 +124,16 @@ void CCorvaneView::paintGL()
         doc_ != nullptr ? ComputeProjection(store.view.clientWidth, store.view.clientHeight, store.view.zoom) : std::nullopt;
     if (!projection) {
         // Nothing to project into; leave a black area rather than stale pixels.
+        paintedFrame_.reset();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
     const double ratio = devicePixelRatioF();
+    const MapScene scene = SceneOf(store, doc_->approachLegs);
+    const FrameKey frame{MapImageKeyOf(store.view, ratio, databaseRevision_), OverlayDigest(scene),
+                         painter_.ImmediateMode(), defaultFramebufferObject()};
+    if (paintedFrame_ && *paintedFrame_ == frame)
+        return;
     glViewport(0, 0, static_cast<GLsizei>(std::lround(store.view.clientWidth * ratio)),
                static_cast<GLsizei>(std::lround(store.view.clientHeight * ratio)));
     LoadMapProjection(*projection);
@@ -142,14 +151,13 @@ void CCorvaneView::paintGL()
         staticGeometry_.SetVisibleArea(labelAnchors);
         keeper = &staticGeometry_;
     }
-    const MapScene scene = SceneOf(store, doc_->approachLegs);
     if (keeper == nullptr) {
         DrawMap(scene, painter_, labelAnchors, keeper);
     } else {
         // The navigation data is drawn only when what it shows changed;
         // otherwise its picture from an earlier paint is copied back and only
         // the plan's overlays are drawn on it.
-        const MapImageKey key = MapImageKeyOf(store.view, ratio, databaseRevision_);
+        const MapImageKey& key = frame.image;
         const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
                                static_cast<int>(std::lround(store.view.clientHeight * ratio)));
         const bool kept = mapImage_ && mapImageKey_ && *mapImageKey_ == key && mapImage_->size() == deviceSize;
@@ -172,6 +180,8 @@ void CCorvaneView::paintGL()
         glLoadIdentity();
         DrawMapOverlays(scene, painter_, labelAnchors);
     }
+
+    paintedFrame_ = frame;
     ++framesDrawn_;
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());

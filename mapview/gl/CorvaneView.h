@@ -61,10 +61,16 @@ public:
     // the kept picture only copies it back and draws the plan's overlays on
     // it. DropMapImage makes the next paint a full one.
     void DropMapImage();
-    // Paints that drew the map, and those of them that reused the kept
-    // picture.
+    // Frames drawn so far, and those of them that reused the kept picture.
+    // A paint that finds its very frame still in the widget's buffer (Qt
+    // paints once when the widget is resized and again when the window is
+    // exposed, before either reaches the screen) draws nothing.
     int FramesDrawn() const { return framesDrawn_; }
     int MapImageReuses() const { return mapImageReuses_; }
+    // The widget's buffer no longer holds the last frame: Qt says so when
+    // it composes the frame onto the screen (it may discard the buffer
+    // then); whoever calls paintGL directly says so itself.
+    void ForgetPaintedFrame() { paintedFrame_.reset(); }
 
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
     // The modeless selection sheet, null while none exists. The sheet puts
@@ -101,6 +107,15 @@ private:
     static MapImageKey MapImageKeyOf(const MapViewState& view, double pixelRatio, uint64_t databaseRevision);
     std::unique_ptr<QOpenGLFramebufferObject> mapImage_;
     std::optional<MapImageKey> mapImageKey_;
+    // What the frame in the widget's buffer shows, while it holds one.
+    struct FrameKey {
+        MapImageKey image;
+        uint64_t overlays = 0;
+        bool immediate = false;
+        unsigned framebuffer = 0;
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+    std::optional<FrameKey> paintedFrame_;
     int framesDrawn_ = 0;
     int mapImageReuses_ = 0;
     SheetOpener sheetOpener_;
