@@ -12,10 +12,11 @@
 // frame in turn (medians of paired frames, so that the machine's load
 // falls on both alike), prints the immediate/batched ratio per world and
 // zoom, and checks that both ways give the same frame pixel for pixel. It
-// also times a repaint that changes no view (the batched way copies the
-// kept picture of the navigation data back and draws only the plan's
-// overlays), prints it as a share of the batched full frame, and checks
-// that its pixels are the full frame's.
+// also times two repaints that change no view, each as a share of the
+// batched full frame, and checks that their pixels are the full frame's:
+// an expose (the kept frame is copied back) and a changed plan (the kept
+// picture of the navigation data is copied back and the plan's overlays
+// drawn on it).
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -325,8 +326,8 @@ bool PrintSummary(int pairs)
     GlFrameBench& bench = *Bench();
     FrameView& view = *bench.view;
     bool allSame = true;
-    std::printf("%-11s %6s %12s %12s %8s %8s %10s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
-                "labels", "repaint ms", "of full", "pixels");
+    std::printf("%-11s %6s %12s %12s %8s %8s %14s %14s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
+                "labels", "expose ms", "new plan ms", "pixels");
     for (const WorldSize* world : {&kRealScale, &kCapacity}) {
         {
             NavigationStore& store = view.Store();
@@ -349,24 +350,31 @@ bool PrintSummary(int pairs)
             view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
             view.ForgetPaintedFrame();
-            const QImage repainted = view.grabFramebuffer();  // from the kept picture
-            const bool same = immediate == batched && immediate == repainted;
+            const QImage exposed = view.grabFramebuffer();  // the kept frame
+            view.DropFrameImage();
+            const QImage replanned = view.grabFramebuffer();  // the plan on the kept map
+            const bool same = immediate == batched && immediate == exposed && immediate == replanned;
             allSame = allSame && same;
-            std::vector<double> immediateTimes, batchedTimes, repaintTimes;
+            std::vector<double> immediateTimes, batchedTimes, exposeTimes, replanTimes;
+            int labels = 0;
             for (int i = 0; i < pairs; ++i) {
                 view.Painter().SetImmediateMode(true);
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
                 view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
+                labels = view.Painter().LabelsDrawnThisFrame();
                 view.ForgetPaintedFrame();  // as after Qt composed it
-                repaintTimes.push_back(FrameMilliseconds(view));
+                exposeTimes.push_back(FrameMilliseconds(view));
+                view.DropFrameImage();  // as after a change of the plan
+                replanTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);
             const double ba = Median(batchedTimes);
-            const double re = Median(repaintTimes);
-            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %10.2f %7.1f%%  %s\n", world->name, zoom, im, ba, im / ba,
-                        view.Painter().LabelsDrawnThisFrame(), re, 100.0 * re / ba,
+            const double ex = Median(exposeTimes);
+            const double rp = Median(replanTimes);
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %7.2f %5.1f%% %7.2f %5.1f%%  %s\n", world->name, zoom, im,
+                        ba, im / ba, labels, ex, 100.0 * ex / ba, rp, 100.0 * rp / ba,
                         same ? "identical" : "DIFFERENT");
             std::fflush(stdout);
         }

@@ -41,8 +41,8 @@ CCorvaneView::~CCorvaneView()
         makeCurrent();
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
-        mapImage_.reset();
-        mapImageKey_.reset();
+        mapImage_ = {};
+        frameImage_ = {};
         doneCurrent();
     }
 }
@@ -67,8 +67,8 @@ void CCorvaneView::initializeGL()
         makeCurrent();
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
-        mapImage_.reset();
-        mapImageKey_.reset();
+        mapImage_ = {};
+        frameImage_ = {};
         doneCurrent();
     });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -89,6 +89,25 @@ void CopyFramebuffer(GLuint from, GLuint to, QSize size)
 
 }  // namespace
 
+template <typename Key>
+bool CCorvaneView::KeptImage<Key>::Holds(const Key& shown, QSize size) const
+{
+    return image && key && *key == shown && image->size() == size;
+}
+
+template <typename Key>
+void CCorvaneView::KeptImage<Key>::Keep(const Key& shown, GLuint from, QSize size)
+{
+    if (!image || image->size() != size) {
+        image = std::make_unique<QOpenGLFramebufferObject>(size);
+        key.reset();
+    }
+    if (!image->isValid())
+        return;
+    CopyFramebuffer(from, image->handle(), size);
+    key = shown;
+}
+
 CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, double pixelRatio,
                                                       uint64_t databaseRevision)
 {
@@ -103,7 +122,14 @@ CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, 
 
 void CCorvaneView::DropMapImage()
 {
-    mapImageKey_.reset();
+    mapImage_.key.reset();
+    frameImage_.key.reset();
+    paintedFrame_.reset();
+}
+
+void CCorvaneView::DropFrameImage()
+{
+    frameImage_.key.reset();
     paintedFrame_.reset();
 }
 
@@ -154,31 +180,38 @@ void CCorvaneView::paintGL()
     if (keeper == nullptr) {
         DrawMap(scene, painter_, labelAnchors, keeper);
     } else {
-        // The navigation data is drawn only when what it shows changed;
-        // otherwise its picture from an earlier paint is copied back and only
-        // the plan's overlays are drawn on it.
-        const MapImageKey& key = frame.image;
+        // A frame kept whole (an expose, the sheet moved) is copied back.
+        // Otherwise the navigation data is drawn only when what it shows
+        // changed, else its kept picture is copied back, and the plan's
+        // overlays are drawn on it (a procedure chosen).
         const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
                                static_cast<int>(std::lround(store.view.clientHeight * ratio)));
-        const bool kept = mapImage_ && mapImageKey_ && *mapImageKey_ == key && mapImage_->size() == deviceSize;
-        if (kept) {
-            CopyFramebuffer(mapImage_->handle(), defaultFramebufferObject(), deviceSize);
-            ++mapImageReuses_;
+        FrameKey whole = frame;
+        whole.framebuffer = 0;
+        const GLuint target = defaultFramebufferObject();
+        if (frameImage_.Holds(whole, deviceSize)) {
+            CopyFramebuffer(frameImage_.image->handle(), target, deviceSize);
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            // The model-view a drawn frame leaves, for the mouse handlers.
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glTranslated(store.view.panX, store.view.panY, 0);
+            ++frameImageReuses_;
         } else {
-            DrawMapBase(scene, painter_, labelAnchors, keeper);
-            if (!mapImage_ || mapImage_->size() != deviceSize) {
-                mapImage_ = std::make_unique<QOpenGLFramebufferObject>(deviceSize);
-                mapImageKey_.reset();
+            if (mapImage_.Holds(frame.image, deviceSize)) {
+                CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
+                ++mapImageReuses_;
+            } else {
+                DrawMapBase(scene, painter_, labelAnchors, keeper);
+                mapImage_.Keep(frame.image, target, deviceSize);
             }
-            if (mapImage_->isValid()) {
-                CopyFramebuffer(defaultFramebufferObject(), mapImage_->handle(), deviceSize);
-                mapImageKey_ = key;
-            }
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            DrawMapOverlays(scene, painter_, labelAnchors);
+            frameImage_.Keep(whole, target, deviceSize);
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
         }
-        context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        DrawMapOverlays(scene, painter_, labelAnchors);
     }
 
     paintedFrame_ = frame;

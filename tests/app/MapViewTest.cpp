@@ -281,9 +281,13 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     view().DropMapImage();
     const QImage full = Frame();
     const int reuses = view().MapImageReuses();
+    const int wholeReuses = view().FrameImageReuses();
     view().ForgetPaintedFrame();  // as when Qt has composed it
     EXPECT_TRUE(Frame() == full);
-    EXPECT_EQ(view().MapImageReuses(), reuses + 1) << "the second paint reused the kept map";
+    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1) << "the second paint copied the kept frame";
+    view().DropFrameImage();
+    EXPECT_TRUE(Frame() == full);
+    EXPECT_EQ(view().MapImageReuses(), reuses + 1) << "the third drew the plan on the kept map";
 
     store().plan.queryAirwayNames = {"Y711", "Y711", "A582"};
     store().plan.queryFixNames = {"OLMEN", "KAKSO", "MAKET"};
@@ -291,6 +295,7 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     store().plan.showQueriedAirway = 1;
     const QImage withPlan = Frame();
     EXPECT_EQ(view().MapImageReuses(), reuses + 2);
+    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1);
     view().Painter().SetImmediateMode(true);
     const QImage withPlanStraightforward = Frame();
     EXPECT_TRUE(withPlan == withPlanStraightforward);
