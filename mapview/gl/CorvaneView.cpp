@@ -69,6 +69,7 @@ void CCorvaneView::initializeGL()
         staticGeometry_.ReleaseGlResources();
         mapImage_ = {};
         frameImage_ = {};
+        paintedFrame_.reset();
         doneCurrent();
     });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -141,25 +142,30 @@ void CCorvaneView::resizeGL(int w, int h)
 
 void CCorvaneView::paintGL()
 {
-    // Labels and line widths keep their logical size on a high-density
-    // screen, as the widgets around the map do.
-    painter_.SetPixelRatio(devicePixelRatioF());
-    painter_.BeginFrame();
     const NavigationStore& store = *store_;
     const std::optional<Projection> projection =
         doc_ != nullptr ? ComputeProjection(store.view.clientWidth, store.view.clientHeight, store.view.zoom) : std::nullopt;
+    const double ratio = devicePixelRatioF();
+    std::optional<FrameKey> frameKey;
+    if (projection) {
+        frameKey = FrameKey{MapImageKeyOf(store.view, ratio, databaseRevision_),
+                            OverlayDigest(SceneOf(store, doc_->approachLegs)), painter_.ImmediateMode(),
+                            defaultFramebufferObject()};
+        if (paintedFrame_ == frameKey)
+            return;  // the buffer holds this very frame
+    }
+    // Labels and line widths keep their logical size on a high-density
+    // screen, as the widgets around the map do.
+    painter_.SetPixelRatio(ratio);
+    painter_.BeginFrame();
     if (!projection) {
         // Nothing to project into; leave a black area rather than stale pixels.
         paintedFrame_.reset();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    const double ratio = devicePixelRatioF();
+    const FrameKey& frame = *frameKey;
     const MapScene scene = SceneOf(store, doc_->approachLegs);
-    const FrameKey frame{MapImageKeyOf(store.view, ratio, databaseRevision_), OverlayDigest(scene),
-                         painter_.ImmediateMode(), defaultFramebufferObject()};
-    if (paintedFrame_ && *paintedFrame_ == frame)
-        return;
     glViewport(0, 0, static_cast<GLsizei>(std::lround(store.view.clientWidth * ratio)),
                static_cast<GLsizei>(std::lround(store.view.clientHeight * ratio)));
     LoadMapProjection(*projection);
