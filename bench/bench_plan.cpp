@@ -133,9 +133,10 @@ bool MakePlan(PlanWorld& world, PlanOutcome* outcome)
             outcome->points.insert(outcome->points.end(), points->begin(), points->end());
         for (const auto* points : {&plan.departureIls, &plan.arrivalIls})
             outcome->points.insert(outcome->points.end(), points->begin(), points->end());
-        for (const PlanPaths::Path* path : {&plan.sidPath, &plan.sidTransitionPath, &plan.approachPath,
-                                            &plan.starPath, &plan.approachTransitionPath, &plan.starTransitionPath})
-            outcome->points.insert(outcome->points.end(), path->begin(), path->end());
+        // The procedures as the document keeps them, one leg text a point.
+        for (const CCorvaneDoc::Legs* legs : {&doc->sidLegs, &doc->sidTransitionLegs, &doc->approachLegs,
+                                              &doc->approachTransitionLegs, &doc->starLegs, &doc->starTransitionLegs})
+            outcome->texts.insert(outcome->texts.end(), legs->begin(), legs->end());
         outcome->points.push_back(GeoPoint{plan.departureOutlineCount, plan.arrivalOutlineCount});
         outcome->points.push_back(GeoPoint{plan.departureIlsCount, plan.arrivalIlsCount});
         outcome->points.push_back(GeoPoint{plan.runwayEndLabelCount, static_cast<int32_t>(route->lastExpansion.pointCount)});
