@@ -37,7 +37,6 @@ public:
             slotCount *= 2;
         mask_ = slotCount - 1;
         slots_.assign(slotCount, Slot{});
-        std::vector<uint32_t> tails(slotCount, kNone);
         for (std::size_t i = 0; i < count; ++i) {
             if (!listed(i))
                 continue;
@@ -48,10 +47,9 @@ public:
                 s = (s + 1) & mask_;
             const auto item = static_cast<uint32_t>(i);
             if (slots_[s].head == kNone)
-                slots_[s] = Slot{item, hash};
+                slots_[s] = Slot{item, hash, item};
             else
-                next_[tails[s]] = item;
-            tails[s] = item;
+                next_[std::exchange(slots_[s].tail, item)] = item;
         }
     }
 
@@ -70,9 +68,11 @@ public:
     uint32_t Next(uint32_t item) const { return next_[item]; }
 
 private:
+    // The tail sits beside the head: a build touches one place per item.
     struct Slot {
         uint32_t head = kNone;  // the group's first item
         uint32_t hash = 0;
+        uint32_t tail = kNone;  // its last item so far
     };
 
     // FNV-1a: the keys are a few bytes each, where it is as good as any and

@@ -19,6 +19,7 @@ constexpr std::size_t kLatitudeColumn = 39;
 
 RunwayEndIndex::RunwayEndIndex(std::string fileBytes) : bytes_(std::move(fileBytes))
 {
+    lines_.reserve(bytes_.size() / 64);  // records are 74 bytes and a line end
     ForEachTextLine(bytes_, [&](std::string_view line, bool) {
         if (line.size() > kLatitudeColumn && line.front() != ';')
             lines_.push_back(line);
