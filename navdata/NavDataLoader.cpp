@@ -270,12 +270,13 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     const std::string iniPath = JoinPath(workingDirectory, "Corvane.ini");
     // A configuration that cannot be read (a folder, an I/O error) ends the
     // program as a missing one does.
-    if (!ReadFileBytes(iniPath))
+    const auto ini = ReadFileBytes(iniPath);
+    if (!ini)
         return EndWithMessage(services,
                               WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
 
-    database.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
-    database.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
+    database.navDataPath = ProfileStringOf(*ini, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
+    database.sidStarsPath = ProfileStringOf(*ini, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
 
     const std::string coastlinePath = JoinPath(workingDirectory, "worldmap.txt");
     const auto coastline = ReadFileBytes(coastlinePath);
