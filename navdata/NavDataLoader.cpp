@@ -11,6 +11,7 @@
 #include "RunwayCache.h"
 #include "TextLines.h"
 #include "resources/UiTexts.h"
+#include "UiString.h"
 
 namespace corvane {
 namespace {
@@ -226,7 +227,7 @@ bool EndWithMessage(FrameworkServices& services, const std::string& message)
 
 bool EndForMissingDataFile(FrameworkServices& services, const std::string& pathForMessage)
 {
-    return EndWithMessage(services, pathForMessage + Utf8ToCp949(ui::kDataFileMissingSuffix));
+    return EndWithMessage(services, pathForMessage + Utf8ToCp949(UiString(ui::kDataFileMissingSuffix)));
 }
 
 }  // namespace
@@ -273,7 +274,7 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     const auto ini = ReadFileBytes(iniPath);
     if (!ini)
         return EndWithMessage(services,
-                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
+                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(UiString(ui::kIniMissingSuffix)));
 
     database.navDataPath = ProfileStringOf(*ini, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
     database.sidStarsPath = ProfileStringOf(*ini, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
@@ -291,7 +292,7 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
         // the root folder; say first that the configuration is at fault.
         if (database.navDataPath.empty())
             services.ShowMessage(WorkingDirectoryPathForMessage(iniPath) +
-                                 Utf8ToCp949(ui::kIniWithoutDataFolderSuffix));
+                                 Utf8ToCp949(UiString(ui::kIniWithoutDataFolderSuffix)));
         return EndForMissingDataFile(services, airportPath);
     }
     LoadAirports(database, *airports);
