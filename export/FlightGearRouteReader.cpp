@@ -38,9 +38,7 @@ bool AllDigits(std::string_view text)
     return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-}  // namespace
-
-PlanReadResult ReadFlightGearRoute(std::string_view text)
+PlanReadResult ReadFlightGearRouteLines(std::string_view text)
 {
     auto parsed = planFile::ParseXml(text);
     if (auto* error = std::get_if<PlanReadError>(&parsed))
@@ -127,6 +125,13 @@ PlanReadResult ReadFlightGearRoute(std::string_view text)
     }
     choices.routeText = RouteTextOf(choices.routePoints);
     return choices;
+}
+
+}  // namespace
+
+PlanReadResult ReadFlightGearRoute(std::string_view text)
+{
+    return planFile::WithinFile(ReadFlightGearRouteLines(text), text);
 }
 
 }  // namespace corvane

@@ -123,9 +123,7 @@ std::string ApproachName(const std::string& type, const std::string& number, con
     return type + runway;
 }
 
-}  // namespace
-
-PlanReadResult ReadMsfsPlan(std::string_view text)
+PlanReadResult ReadMsfsPlanLines(std::string_view text)
 {
     auto parsed = planFile::ParseXml(text);
     if (auto* error = std::get_if<PlanReadError>(&parsed))
@@ -275,6 +273,13 @@ PlanReadResult ReadMsfsPlan(std::string_view text)
         choices.routePoints.push_back(closing->point);
     choices.routeText = RouteTextOf(choices.routePoints);
     return choices;
+}
+
+}  // namespace
+
+PlanReadResult ReadMsfsPlan(std::string_view text)
+{
+    return planFile::WithinFile(ReadMsfsPlanLines(text), text);
 }
 
 }  // namespace corvane

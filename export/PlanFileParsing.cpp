@@ -3,6 +3,7 @@
 
 #include "export/PlanFileParsing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -81,6 +82,13 @@ std::vector<std::string_view> Lines(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+PlanReadResult WithinFile(PlanReadResult result, std::string_view text)
+{
+    if (auto* error = std::get_if<PlanReadError>(&result))
+        error->line = std::clamp<std::size_t>(error->line, 1, std::max<std::size_t>(Lines(text).size(), 1));
+    return result;
 }
 
 std::string_view Trim(std::string_view s)

@@ -19,6 +19,11 @@ namespace corvane::planFile {
 // The file's lines without their CR LF or LF; the index is line - 1.
 std::vector<std::string_view> Lines(std::string_view text);
 
+// A reader's result, with an error about a line the file does not have (a
+// header or record cut short at the end) moved to the file's last line, so
+// that the message sends the pilot to a line that exists.
+PlanReadResult WithinFile(PlanReadResult result, std::string_view text);
+
 // Without leading and trailing blanks and tabs.
 std::string_view Trim(std::string_view s);
 

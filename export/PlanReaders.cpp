@@ -141,7 +141,9 @@ std::string RouteTextOf(const std::vector<PlanFilePoint>& points)
     return text;
 }
 
-PlanReadResult ReadRouteFile(std::string_view text)
+namespace {
+
+PlanReadResult ReadRouteFileLines(std::string_view text)
 {
     const auto lines = Lines(text);
     if (lines.empty() || lines[0].rfind("PMDG", 0) != 0)
@@ -220,6 +222,13 @@ PlanReadResult ReadRouteFile(std::string_view text)
     return plan;
 }
 
+}  // namespace
+
+PlanReadResult ReadRouteFile(std::string_view text)
+{
+    return planFile::WithinFile(ReadRouteFileLines(text), text);
+}
+
 namespace {
 
 using planFile::ParseXml;
@@ -227,9 +236,7 @@ using planFile::XmlElement;
 
 std::string Cp949Text(std::string_view utf8) { return Utf8ToCp949(Trim(utf8)); }
 
-}  // namespace
-
-PlanReadResult ReadFsxPlan(std::string_view text)
+PlanReadResult ReadFsxPlanLines(std::string_view text)
 {
     auto parsed = ParseXml(text);
     if (auto* error = std::get_if<PlanReadError>(&parsed))
@@ -283,7 +290,16 @@ PlanReadResult ReadFsxPlan(std::string_view text)
     return choices;
 }
 
-PlanReadResult ReadFs9Plan(std::string_view text)
+}  // namespace
+
+PlanReadResult ReadFsxPlan(std::string_view text)
+{
+    return planFile::WithinFile(ReadFsxPlanLines(text), text);
+}
+
+namespace {
+
+PlanReadResult ReadFs9PlanLines(std::string_view text)
 {
     const auto lines = Lines(text);
     std::size_t start = 0;
@@ -327,6 +343,13 @@ PlanReadResult ReadFs9Plan(std::string_view text)
         return Error(start + 1, "the departure or destination airport is missing");
     choices.routeText = RouteTextOf(choices.routePoints);
     return choices;
+}
+
+}  // namespace
+
+PlanReadResult ReadFs9Plan(std::string_view text)
+{
+    return planFile::WithinFile(ReadFs9PlanLines(text), text);
 }
 
 }  // namespace corvane

@@ -68,9 +68,7 @@ std::string RunwayOf(std::string_view text)
     return std::string(text.substr(0, 2) == "RW" ? text.substr(2) : text);
 }
 
-}  // namespace
-
-PlanReadResult ReadXPlaneFms(std::string_view text)
+PlanReadResult ReadXPlaneFmsLines(std::string_view text)
 {
     const auto lines = Lines(text);
     if (lines.empty() || (Trim(lines[0]) != "I" && Trim(lines[0]) != "A"))
@@ -155,6 +153,13 @@ PlanReadResult ReadXPlaneFms(std::string_view text)
         choices.cruiseAltitude = std::to_string(cruise);
     choices.routeText = RouteTextOf(choices.routePoints);
     return choices;
+}
+
+}  // namespace
+
+PlanReadResult ReadXPlaneFms(std::string_view text)
+{
+    return planFile::WithinFile(ReadXPlaneFmsLines(text), text);
 }
 
 }  // namespace corvane

@@ -302,6 +302,12 @@ TEST(SimulatorPlans, MalformedFilesNameTheirLine)
         {"fms an FS9 plan", PlanFormatId::XPlaneFms, "[flightplan]\r\n", 1},
         {"fms version 3", PlanFormatId::XPlaneFms, "I\r\n3 version\r\n1\r\n", 2},
         {"fms no cycle", PlanFormatId::XPlaneFms, "I\r\n1100 Version\r\nADEP RKSI\r\n", 3},
+        // A file cut short names its last line, not one past the file
+        // (found by fuzzing).
+        {"fms ends after the version", PlanFormatId::XPlaneFms, "I\n1100 Version", 2},
+        {"fms ends after I", PlanFormatId::XPlaneFms, "I\n", 1},
+        {"rte cut after its first line", PlanFormatId::Pmdg747Route, "PMDG7I\n1100 ", 2},
+        {"fs9 only blank lines", PlanFormatId::Fs9Plan, "\r\n\r\n", 2},
         {"fms unknown line", PlanFormatId::XPlaneFms, replaced(fms, "SID BOPTA1L", "SIDE BOPTA1L"), 6},
         {"fms two names", PlanFormatId::XPlaneFms, replaced(fms, "STAR AKSEL2", "STAR AKSEL 2"), 10},
         {"fms no NUMENR", PlanFormatId::XPlaneFms, "I\r\n1100 Version\r\nCYCLE 2612\r\nADEP RKSI\r\nADES RJAA\r\n", 5},
