@@ -245,14 +245,14 @@ void DrawCachedRunways(const NavigationDatabase& database, MapPainter& painter)
     painter.SetColor(kRunwayColor);
     for (std::size_t o = 0; o < NavigationDatabase::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
         const RunwayOutline& outline = database.cachedOutlines[o];
-        if (outline.corners[0].x == 0)
+        if (IsEmptyRecord(outline))
             break;
         DrawLoop(painter, outline.corners, 4);
     }
     painter.SetColor(kIlsColor);
     for (std::size_t t = 0; t < NavigationDatabase::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
         const IlsTriangle& triangle = database.cachedIlsTriangles[t];
-        if (triangle.apex.x == 0)
+        if (IsEmptyRecord(triangle))
             break;
         const GeoPoint corners[3] = {triangle.apex, triangle.base1, triangle.base2};
         DrawLoop(painter, corners, 3);
@@ -345,11 +345,12 @@ void DrawRoute(const PlanPaths& plan, MapPainter& painter)
     painter.SetColor(kRouteColor);
     painter.SetLineWidth(3);
     painter.Begin(MapPainter::Primitive::LineStrip);
-    for (std::size_t i = 0; i < kRouteDrawLimit; ++i) {
+    const std::size_t n = std::min(RouteLength(plan), kRouteDrawLimit);
+    for (std::size_t i = 0; i < n; ++i) {
         const GeoPoint p = plan.routePositions[i];
-        if (p.x == 0)
-            break;
-        const GeoPoint next = plan.routePositions[i + 1];
+        // The last point drawn looks on to the slot after it, as it always
+        // has: the next route point, or a cleared slot.
+        const GeoPoint next = i + 1 < RouteLength(plan) ? plan.routePositions[i + 1] : GeoPoint{};
         if (std::llabs(static_cast<int64_t>(p.x) - next.x) > kMeridianJump) {
             // Across the 180-degree meridian: run on to the next point's
             // mirror on this side, then start afresh on the other side.

@@ -89,6 +89,7 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
 
     for (auto& p : plan.routePositions)
         p = GeoPoint{};
+    plan.routeCount = 0;
 
     const std::size_t n = tokens.size();
     static const std::string kNone;
@@ -158,6 +159,7 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
         result.normalisedText += ' ';
     }
     result.pointCount = c;
+    plan.routeCount = c;
     return result;
 }
 
