@@ -586,8 +586,9 @@ TEST(DrawMapPathsTest, PathEndsAtItsCount)
         const auto strips = painter->ShapesOf(kBlue);
         ASSERT_EQ(strips.size(), 1u);
         ASSERT_EQ(strips[0]->vertices.size(), c.drawn) << c.filled;
-        if (c.meridianPoint)
+        if (c.meridianPoint) {
             EXPECT_EQ(strips[0]->vertices[2].x, 0);
+        }
     }
 }
 

@@ -483,8 +483,8 @@ protected:
 
     static std::vector<std::string> Choices()
     {
-        return {"--workdir", "meridian", "--departure", "ZPAR", "--runway", "27", "--sid", "MER1",
-                "--arrival", "ZLON", "--approach", "ILS27", "--star", "MID1",
+        return {"--workdir", "meridian", "--departure", "ZPAR", "--runway", "28", "--sid", "MER1",
+                "--arrival", "ZLON", "--approach", "ILS28", "--star", "MID1",
                 "--plan-type", "IFR", "--cruise-altitude", "FL350"};
     }
 

@@ -43,8 +43,8 @@ constexpr GeoPoint kMidxx{50'000, 51'000'000};
 constexpr GeoPoint kZeroA{0, 51'200'000};
 constexpr GeoPoint kZeroB{0, 51'300'000};
 constexpr GeoPoint kFinal{150'000, 51'470'000};
-constexpr GeoPoint kZlon27{0, 51'470'000};
-constexpr GeoPoint kZlon09{-40'000, 51'470'000};
+constexpr GeoPoint kZlon28{0, 51'470'000};
+constexpr GeoPoint kZlon10{-40'000, 51'470'000};
 constexpr GeoPoint kMissa{-200'000, 51'550'000};
 
 std::vector<GeoPoint> Points(const RecordingPainter::Shape& shape)
@@ -106,10 +106,10 @@ protected:
     {
         PlanChoices choices;
         choices.departureId = "ZPAR";
-        choices.departureRunway = "27";
+        choices.departureRunway = "28";
         choices.sid = "MER1";
         choices.destinationId = "ZLON";
-        choices.approach = "ILS27";
+        choices.approach = "ILS28";
         choices.star = "MID1";
         choices.routeText = routeText;
         DeparturePage departure{PageContextOf(store, doc, services)};
@@ -142,8 +142,8 @@ TEST_F(MeridianWorld, RunwayCacheKeepsARunwayEndAtLongitudeZeroAndTheRunwaysAfte
     EXPECT_TRUE(read->database.cachedOutlines == built->database.cachedOutlines);
     EXPECT_TRUE(read->database.cachedIlsTriangles == built->database.cachedIlsTriangles);
 
-    // ZLON's runway runs east-west from its end 27 at x 0, so its outline
-    // starts at x 0 and the ILS of 09 has its apex there; ZPAR's runway
+    // ZLON's runway runs east-west from its end 28 at x 0, so its outline
+    // starts at x 0 and the ILS of 10 has its apex there; ZPAR's runway
     // follows in both blocks.
     read->view.showRunways = 1;
     const auto painter = Draw(*read, doc);
@@ -153,7 +153,7 @@ TEST_F(MeridianWorld, RunwayCacheKeepsARunwayEndAtLongitudeZeroAndTheRunwaysAfte
     EXPECT_GT(Points(*outlines[1]).front().x, 900'000);  // ZPAR, near 1 degree east
     const auto triangles = painter->ShapesOf(kIlsGreen);
     ASSERT_EQ(triangles.size(), 2u);
-    EXPECT_TRUE(Near({Points(*triangles[0]).front()}, {kZlon27}));
+    EXPECT_TRUE(Near({Points(*triangles[0]).front()}, {kZlon28}));
     EXPECT_GT(Points(*triangles[1]).front().x, 900'000);
 }
 
@@ -173,13 +173,13 @@ TEST_F(MeridianWorld, PagesDrawEveryPointOfTheProceduresAndTheRoute)
     EXPECT_EQ(store->plan.routeFrequencies[1], "114.80");
 
     // SID, approach, STAR in the map's order; the SID starts at ZPAR's
-    // runway 27, the approach flies ZLON's runway 27 from its end at x 0.
+    // runway 28, the approach flies ZLON's runway 28 from its end at x 0.
     const auto paths = painter->ShapesOf(kPathBlue);
     ASSERT_EQ(paths.size(), 3u);
     const std::vector<GeoPoint> sid = Points(*paths[0]);
     ASSERT_EQ(sid.size(), 4u);
     EXPECT_TRUE(Near(std::vector<GeoPoint>(sid.begin() + 2, sid.end()), {kMerid, kLgx}));
-    EXPECT_TRUE(Near(Points(*paths[1]), {kZeroB, kFinal, kZlon27, kZlon09, kMissa}));
+    EXPECT_TRUE(Near(Points(*paths[1]), {kZeroB, kFinal, kZlon28, kZlon10, kMissa}));
     EXPECT_TRUE(Near(Points(*paths[2]), {kMidxx, kZeroA, kZeroB}));
 }
 
