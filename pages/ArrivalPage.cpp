@@ -190,8 +190,8 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
     const std::string fullName = starText + " " + *text;
 
     // The first STAR point joins the transition to the STAR.
-    ShowTransition(*procedures, fullName, FirstPoint(ctx_.plan.starPath), Joint::AfterPoints, ctx_.plan.starTransitionPath,
-                   doc.starTransitionLegs);
+    ShowTransition(*procedures, fullName, FirstPoint(ctx_.plan.starPath), Joint::AfterPoints,
+                   ctx_.plan.starTransitionPath, doc.starTransitionLegs);
 
     ctx_.plan.showStarTransitionPath = 1;
     ctx_.services.RequestRedraw();

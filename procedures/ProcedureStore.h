@@ -96,8 +96,8 @@ struct LegTranslation {
 };
 
 // One airport's procedure file in fixed tables. Lists of names end at the
-// first entry "end"; each procedure counts its points. Large (about 1.5 MB): allocate it on the heap or inside an object
-// that lives there.
+// first entry "end"; each procedure counts its points. Large (about
+// 1.5 MB): allocate it on the heap or inside an object that lives there.
 class ProcedureStore {
 public:
     static constexpr std::size_t kRunwayCapacity = 20;
