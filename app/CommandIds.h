@@ -23,6 +23,8 @@ enum CommandId : int {
     kCmdToggleVorFrequencies = 32782,
     kCmdToggleGrid = 32783,
     kCmdToggleAirways = 32784,
+    // Beyond the original resources: the choice of the navigation data.
+    kCmdChooseNavData = 32790,
 };
 
 }  // namespace corvane

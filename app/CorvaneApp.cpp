@@ -6,18 +6,24 @@
 #include "app/AboutDlg.h"
 #include "app/FileFilters.h"
 #include "app/MainFrame.h"
-#include "app/Translations.h"
+#include "app/Language.h"
+#include "app/NavDataDlg.h"
 #include "export/Writers.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
 #include "desktop/UiText.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 CCorvaneApp::CCorvaneApp(std::unique_ptr<QtFrameworkServices> services)
-    : translations_(std::make_unique<Translations>()),
-      services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
+    : services_(services ? std::move(services) : std::make_unique<QtFrameworkServices>())
 {
+    // Every dialog reads in the program's language, also where the
+    // application was made without the program's own start (tests, tools):
+    // Korean unless a language was chosen before.
+    if (!LanguageInstalled())
+        InstallLanguage(UiLanguage::Korean);
 }
 
 CCorvaneApp::~CCorvaneApp()
@@ -27,6 +33,14 @@ CCorvaneApp::~CCorvaneApp()
 }
 
 bool CCorvaneApp::InitInstance()
+{
+    if (!CreateFrameAndLoad())
+        return false;
+    frame_->show();
+    return true;
+}
+
+bool CCorvaneApp::CreateFrameAndLoad()
 {
     doc_ = std::make_unique<CCorvaneDoc>();
     frame_ = std::make_unique<CMainFrame>(*this, *services_, *doc_);
@@ -38,7 +52,37 @@ bool CCorvaneApp::InitInstance()
         return false;
 
     *doc_ = CCorvaneDoc{};
-    frame_->show();
+    return true;
+}
+
+void CCorvaneApp::OnChooseNavData()
+{
+    const NavigationStore& store = frame_->ActiveView()->Store();
+    CNavDataDlg dialog(QString::fromStdString(services_->WorkingDirectory()), store.database.navDataPath,
+                       store.database.sidStarsPath, frame_.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Not from inside the frame's own menu command, which goes with it.
+    QMetaObject::invokeMethod(this, [this] { ReloadData(); }, Qt::QueuedConnection);
+}
+
+bool CCorvaneApp::ReloadData()
+{
+    const QRect geometry = frame_ ? frame_->geometry() : QRect();
+    const bool maximized = frame_ && frame_->isMaximized();
+    // The view, with the selection sheet over it, goes before the document
+    // its pages point to.
+    services_->Attach(nullptr);
+    frame_.reset();
+    documentPath_.clear();
+    if (!CreateFrameAndLoad())
+        return false;
+    if (geometry.isValid())
+        frame_->setGeometry(geometry);
+    if (maximized)
+        frame_->showMaximized();
+    else
+        frame_->show();
     return true;
 }
 
@@ -59,7 +103,7 @@ void CCorvaneApp::OnFileOpen()
     // not opened, as the framework refuses it.
     if (!QFileInfo(path).isReadable()) {
         services_->ShowMessage(QtFrameworkServices::InterfacePath(path) + "\n" +
-                               Utf8ToCp949(std::string(ui::kOpenFailed)));
+                               Utf8ToCp949(UiString(ui::kOpenFailed)));
         return;
     }
     documentPath_ = path;

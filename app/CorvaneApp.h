@@ -11,7 +11,6 @@
 namespace corvane {
 
 class CMainFrame;
-class Translations;
 
 // The application: one document, one main frame with the map view, and
 // the commands the application and the document handle (file open, the
@@ -46,10 +45,17 @@ public:
     void OnSaveRoute();
     // Command 57664.
     void OnAppAbout();
+    // The 파일 menu's choice of the navigation data: after the dialog wrote
+    // Corvane.ini, the program reloads.
+    void OnChooseNavData();
+    // Starts over in the same working folder as a new start would: a new
+    // document and a new frame whose view loads the configured data. False
+    // when loading failed (its message shown, the process exit requested).
+    bool ReloadData();
 
 private:
-    // Installed first: every dialog the program shows reads in Korean.
-    std::unique_ptr<Translations> translations_;
+    bool CreateFrameAndLoad();
+
     std::unique_ptr<QtFrameworkServices> services_;
     std::unique_ptr<CCorvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;

@@ -12,18 +12,22 @@
 #include "app/CommandIds.h"
 #include "app/CorvaneApp.h"
 #include "app/Kneeboard.h"
+#include "app/Language.h"
 #include "app/LayerCommands.h"
 #include "app/LegTableDock.h"
 #include "app/QtFrameworkServices.h"
 #include "mapview/gl/CorvaneView.h"
+#include "navdata/Cp949.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/ProfileReader.h"
 #include "pages/widgets/SelectSheet.h"
 #include "app/ShellIcons.h"
 #include "resources/LegTableTexts.h"
-#include "resources/ShellTexts.h"
 #include "desktop/UiText.h"
+#include "resources/DesktopTexts.h"
+#include "resources/ShellTexts.h"
+#include "resources/UiTexts.h"
 
 namespace corvane {
 namespace {
@@ -44,7 +48,10 @@ QString CMainFrame::FrameTitle(const std::string& workingDirectory)
 {
     const std::string navDataPath = ReadProfileString(JoinPath(workingDirectory, "Corvane.ini"), "PATH", "NavData", "",
                                                       NavigationDatabase::kPathCapacity);
-    return UiText(ui::kFrameTitlePrefix) + ShownText(ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer));
+    const std::string identification = ReadAiracIdentification(navDataPath, kTitleIdentificationBuffer);
+    // The default is the program's own text, shown in the pilot's language.
+    const bool none = identification == Utf8ToCp949(ui::kNoIdentification);
+    return UiText(ui::kFrameTitlePrefix) + (none ? UiText(ui::kNoIdentification) : ShownText(identification));
 }
 
 CMainFrame::CMainFrame(CCorvaneApp& app, FrameworkServices& services, CCorvaneDoc& doc)
@@ -165,15 +172,23 @@ void CMainFrame::CreateMenus()
     actions_[kCmdFileSave] = save;
     connect(save, &QAction::triggered, this, [this] { app_.OnFileSave(); });
 
+    QAction* navData = AddCommand(kCmdChooseNavData, ui::kCmdNavData);
+    navData->setText(UiText(ui::kMenuFileNavData));
+    connect(navData, &QAction::triggered, this, [this] { app_.OnChooseNavData(); });
+
     QMenu* file = menuBar()->addMenu(UiText(ui::kMenuFile));
     file->addAction(exitAction);
     file->addAction(saveRoute);
     file->addAction(print);
+    file->addSeparator();
+    file->addAction(navData);
     QMenu* viewMenu = menuBar()->addMenu(UiText(ui::kMenuView));
     viewMenu->addAction(toolbarAction);
     viewMenu->addAction(statusAction);
     viewMenu->addAction(sheet);
     viewMenu->addAction(legTable_->toggleViewAction());
+    viewMenu->addSeparator();
+    viewMenu->addMenu(CreateLanguageMenu(this));
     QMenu* help = menuBar()->addMenu(UiText(ui::kMenuHelp));
     help->addAction(about);
 }

@@ -15,6 +15,7 @@
 #include "navdata/FileBytes.h"
 #include "resources/ShellTexts.h"
 #include "desktop/UiText.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -134,7 +135,7 @@ bool QtFrameworkServices::SaveBytes(const QString& path, const std::string& byte
     const std::string problem = SaveFileBytes(QFile::encodeName(path).toStdString(), bytes);
     if (!problem.empty()) {
         const std::string message =
-            InterfacePath(path) + "\n" + Utf8ToCp949(std::string(ui::kSaveFailed)) + "\n" + problem;
+            InterfacePath(path) + "\n" + Utf8ToCp949(UiString(ui::kSaveFailed)) + "\n" + problem;
         ShowMessage(message);
         return false;
     }

@@ -1,12 +1,16 @@
 #include "desktop/UiText.h"
 
+#include <QCoreApplication>
+
 #include "navdata/Cp949.h"
 
 namespace corvane {
 
 QString UiText(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // The Korean source is the key of its translation; without a
+    // translator installed it is the text shown.
+    return QCoreApplication::translate("Corvane", std::string(utf8).c_str());
 }
 
 QString ShownText(const std::string& cp949)

@@ -11,7 +11,8 @@ namespace corvane {
 // names from the data files as their legacy code-page bytes and its own
 // texts as UTF-8; widgets, window titles and message boxes want QString.
 
-// A UTF-8 text of the program's own as shown in a control.
+// A UTF-8 text of the program's own as shown in a control, in the
+// language of the installed translation.
 QString UiText(std::string_view utf8);
 // Legacy code-page bytes (names from the data files) as shown in a control.
 QString ShownText(const std::string& cp949);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "export/Writers.h"
+#include "navdata/UiString.h"
+#include "resources/TextMark.h"
 
 namespace corvane {
 namespace {
@@ -10,15 +12,15 @@ namespace {
 // The four file types pilots have always had keep their order and their
 // first place; new formats follow them.
 constexpr std::array<PlanFormat, 4> kPlanFormats{{
-    {PlanFormatId::Pmdg747Route, "747", "PMDG 747 FSX/FS9겸용 FMC (*.RTE)", "*.RTE", "", &WriteRouteFile747, &ReadRouteFile,
+    {PlanFormatId::Pmdg747Route, "747", CORVANE_TR("Corvane", "PMDG 747 FSX/FS9겸용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile747, &ReadRouteFile,
      "an FMC route file", "for the PMDG 747 or 737NG"},
-    {PlanFormatId::Pmdg737Route, "737TNG", "PMDG 737TNG FS9용 FMC (*.RTE)", "*.RTE", "", &WriteRouteFile737NG, &ReadRouteFile,
+    {PlanFormatId::Pmdg737Route, "737TNG", CORVANE_TR("Corvane", "PMDG 737TNG FS9용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile737NG, &ReadRouteFile,
      "an FMC route file", "for the PMDG 747 or 737NG"},
     // The simulators' plans only under a name ending in upper-case "PLN",
     // as the program has always decided.
-    {PlanFormatId::FsxPlan, "FSX", "FSX 비행계획 PLN 파일(*.PLN)", "*.PLN", "PLN", &WriteFsxPlan, &ReadFsxPlan,
+    {PlanFormatId::FsxPlan, "FSX", CORVANE_TR("Corvane", "FSX 비행계획 PLN 파일(*.PLN)"), "*.PLN", "PLN", &WriteFsxPlan, &ReadFsxPlan,
      "a flight-plan file", ""},
-    {PlanFormatId::Fs9Plan, "FS9", "FS9 비행계획 PLN파일(*.PLN)", "*.PLN", "PLN", &WriteFs9Plan, &ReadFs9Plan,
+    {PlanFormatId::Fs9Plan, "FS9", CORVANE_TR("Corvane", "FS9 비행계획 PLN파일(*.PLN)"), "*.PLN", "PLN", &WriteFs9Plan, &ReadFs9Plan,
      "a flight-plan file", ""},
 }};
 
@@ -59,7 +61,8 @@ std::string SaveDialogFilter()
 {
     std::string filter;
     for (const PlanFormat& format : kPlanFormats) {
-        filter.append(format.dialogText);
+        // The description in the pilot's language; the pattern as it is.
+        filter.append(UiString(format.dialogText));
         filter.push_back('|');
         filter.append(format.dialogPattern);
         filter.push_back('|');

@@ -6,6 +6,7 @@
 #include "export/Writers.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 
@@ -17,16 +18,16 @@ std::string WriteFlightPlan(const CCorvaneDoc& doc, const NavigationDatabase& da
 void SaveRoute(CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan, FrameworkServices& services)
 {
     if (doc.departureId.empty()) {
-        services.ShowMessage(Utf8ToCp949(ui::kNoDepartureAirport));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kNoDepartureAirport)));
         return;
     }
     if (doc.destinationId.empty()) {
-        services.ShowMessage(Utf8ToCp949(ui::kNoArrivalAirport));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kNoArrivalAirport)));
         return;
     }
 
     const auto choice = services.AskSaveFile(doc.departureId + doc.destinationId + "01",
-                                             Utf8ToCp949(SaveDialogFilter()), Utf8ToCp949(ui::kSaveDefaultExtension));
+                                             Utf8ToCp949(SaveDialogFilter()), Utf8ToCp949(UiString(ui::kSaveDefaultExtension)));
     if (!choice)
         return;
 

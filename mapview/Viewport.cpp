@@ -12,6 +12,7 @@
 
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -306,9 +307,9 @@ StatusTexts FormatStatusTexts(GeoPoint position, int32_t zoom)
     const float latitude = static_cast<float>(position.y / 1'000'000.0);
     const float longitude = static_cast<float>(position.x / 1'000'000.0);
     StatusTexts texts;
-    texts.latitude = Utf8ToCp949(FormatInCLocale(ui::kLatitudeFormat, static_cast<double>(latitude)));
-    texts.longitude = Utf8ToCp949(FormatInCLocale(ui::kLongitudeFormat, static_cast<double>(longitude)));
-    texts.zoom = Utf8ToCp949(FormatInCLocale(ui::kZoomFormat, zoom));
+    texts.latitude = Utf8ToCp949(FormatInCLocale(UiFormat(ui::kLatitudeFormat).c_str(), static_cast<double>(latitude)));
+    texts.longitude = Utf8ToCp949(FormatInCLocale(UiFormat(ui::kLongitudeFormat).c_str(), static_cast<double>(longitude)));
+    texts.zoom = Utf8ToCp949(FormatInCLocale(UiFormat(ui::kZoomFormat).c_str(), zoom));
     return texts;
 }
 

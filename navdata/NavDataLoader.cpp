@@ -10,6 +10,7 @@
 #include "RunwayCache.h"
 #include "TextReader.h"
 #include "resources/UiTexts.h"
+#include "UiString.h"
 
 namespace corvane {
 namespace {
@@ -235,7 +236,7 @@ bool EndWithMessage(FrameworkServices& services, const std::string& message)
 
 bool EndForMissingDataFile(FrameworkServices& services, const std::string& pathForMessage)
 {
-    return EndWithMessage(services, pathForMessage + Utf8ToCp949(ui::kDataFileMissingSuffix));
+    return EndWithMessage(services, pathForMessage + Utf8ToCp949(UiString(ui::kDataFileMissingSuffix)));
 }
 
 }  // namespace
@@ -280,7 +281,7 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     // program as a missing one does.
     if (!TextReader::Open(iniPath))
         return EndWithMessage(services,
-                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(ui::kIniMissingSuffix));
+                              WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(UiString(ui::kIniMissingSuffix)));
 
     database.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
     database.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
@@ -298,7 +299,7 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
         // the root folder; say first that the configuration is at fault.
         if (database.navDataPath.empty())
             services.ShowMessage(WorkingDirectoryPathForMessage(iniPath) +
-                                 Utf8ToCp949(ui::kIniWithoutDataFolderSuffix));
+                                 Utf8ToCp949(UiString(ui::kIniWithoutDataFolderSuffix)));
         return EndForMissingDataFile(services, airportPath);
     }
     LoadAirports(database, *airports);

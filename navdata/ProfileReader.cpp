@@ -8,7 +8,16 @@
 namespace corvane {
 namespace {
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
+std::string CutToBuffer(std::string_view value, std::size_t bufferSize)
+{
+    if (bufferSize == 0)
+        return {};
+    return std::string(value.substr(0, std::min(value.size(), bufferSize - 1)));
+}
+
+}  // namespace
+
+bool ProfileNamesEqual(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -24,15 +33,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     }
     return true;
 }
-
-std::string CutToBuffer(std::string_view value, std::size_t bufferSize)
-{
-    if (bufferSize == 0)
-        return {};
-    return std::string(value.substr(0, std::min(value.size(), bufferSize - 1)));
-}
-
-}  // namespace
 
 std::string ReadProfileString(const std::string& iniPath, std::string_view section,
                               std::string_view key, std::string_view defaultValue,
@@ -52,7 +52,7 @@ std::string ReadProfileString(const std::string& iniPath, std::string_view secti
             const std::size_t close = text.find(']');
             const std::string_view name =
                 TrimSpace(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-            inSection = EqualsNoCase(name, section);
+            inSection = ProfileNamesEqual(name, section);
             continue;
         }
         if (!inSection)
@@ -60,7 +60,7 @@ std::string ReadProfileString(const std::string& iniPath, std::string_view secti
         const std::size_t eq = text.find('=');
         if (eq == std::string_view::npos)
             continue;
-        if (!EqualsNoCase(TrimSpace(text.substr(0, eq)), key))
+        if (!ProfileNamesEqual(TrimSpace(text.substr(0, eq)), key))
             continue;
         std::string_view value = TrimSpace(text.substr(eq + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())

@@ -16,6 +16,10 @@ std::string ReadProfileString(const std::string& iniPath, std::string_view secti
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize);
 
+// Section and key names as the profile calls compare them: without regard
+// to ASCII case.
+bool ProfileNamesEqual(std::string_view a, std::string_view b);
+
 // Joins a folder and a file name. The original joined with a backslash and
 // never checked for a trailing one; here a backslash in a configured folder
 // counts as a separator, and the join uses "/" (so an empty folder still

@@ -15,6 +15,7 @@
 #include "NavDataLoader.h"
 #include "ProfileReader.h"
 #include "resources/UiTexts.h"
+#include "UiString.h"
 
 namespace corvane {
 namespace {
@@ -224,7 +225,7 @@ void SaveCache(const std::string& path, const std::string& bytes, FrameworkServi
 {
     const std::string problem = SaveFileBytes(path, bytes, SpecialFiles::Refuse);
     if (!problem.empty())
-        services.ShowMessage(Utf8ToCp949(ui::kCacheWriteFailed) + "\n" + Utf8ToCp949(path) + "\n" + problem);
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheWriteFailed)) + "\n" + Utf8ToCp949(path) + "\n" + problem);
 }
 
 // Largest distance of a shape's corner from the runway end it is drawn
@@ -401,7 +402,7 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     // A cache that cannot be read (a folder, an I/O error) is a missing one.
     const auto file = ReadFileBytes(path);
     if (!file) {
-        services.ShowMessage(Utf8ToCp949(ui::kCacheMissing));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
         BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
@@ -415,7 +416,7 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     std::string_view current(identification);
     current = current.substr(0, std::min(current.find('\0'), kIdentificationBytes - 1));
     if (stored != current) {
-        services.ShowMessage(Utf8ToCp949(ui::kCacheOutdated));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheOutdated)));
         BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
@@ -427,7 +428,7 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
     // A body that is not what the builder writes (bytes changed on disk)
     // would fill the map with stray lines: built again, as a lost cache is.
     if (!CacheLayoutHolds(bytes)) {
-        services.ShowMessage(Utf8ToCp949(ui::kCacheMissing));
+        services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
         BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }

@@ -6,6 +6,7 @@
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -59,7 +60,7 @@ bool ArrivalPage::FindAirport()
         // A code that was not found is not the plan's airport: a save then
         // says the arrival is missing, as before any search.
         doc.destinationId.clear();
-        ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
+        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }
 

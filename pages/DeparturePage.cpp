@@ -6,6 +6,7 @@
 #include "navdata/AirportLookup.h"
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 
@@ -47,7 +48,7 @@ bool DeparturePage::FindAirport()
         // A code that was not found is not the plan's airport: a save then
         // says the departure is missing, as before any search.
         doc.departureId.clear();
-        ctx_.services.ShowMessage(Utf8ToCp949(ui::kNoMatchingAirport));
+        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
         return false;
     }
 

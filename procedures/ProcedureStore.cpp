@@ -21,6 +21,7 @@
 #include "navdata/MicroDegrees.h"
 #include "procedures/ProcedureStore.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 
@@ -432,7 +433,7 @@ void ProcedureStore::LoadProcedureFile(const std::string& icao, const Navigation
         transitions[0].name = "end";
         fixes[0].name = "end";
         airportTitle.clear();
-        services.ShowMessage(icao + Utf8ToCp949(ui::kProcedureFileMissingSuffix));
+        services.ShowMessage(icao + Utf8ToCp949(UiString(ui::kProcedureFileMissingSuffix)));
         return;
     }
 

@@ -11,6 +11,8 @@ CORVANE_PACKAGES=(
     imagemagick x11-utils openbox xdotool locales python3
     libgeographiclib-dev poppler-utils
     clang libclang-rt-14-dev libxml2-utils
+    desktop-file-utils appstream dpkg-dev file
+    qt6-l10n-tools
 )
 
 corvane_sudo() {

@@ -12,6 +12,7 @@
 #include "pages/widgets/PageControls.h"
 #include "resources/SheetTexts.h"
 #include "resources/UiTexts.h"
+#include "navdata/UiString.h"
 
 namespace corvane {
 namespace {
@@ -142,9 +143,9 @@ void CRouteDlg::ShowExpansionReport()
         lines.push_back(UiText(ui::kSegmentsNotFound) + QLatin1Char(' ') + segments.join(QStringLiteral(", ")));
     }
     if (result.tokensIgnored > 0)
-        lines.push_back(Counted(ui::kTokensIgnoredFormat, result.tokensIgnored));
+        lines.push_back(Counted(UiFormat(ui::kTokensIgnoredFormat).c_str(), result.tokensIgnored));
     if (result.pointsDropped > 0)
-        lines.push_back(Counted(ui::kPointsDroppedFormat, result.pointsDropped));
+        lines.push_back(Counted(UiFormat(ui::kPointsDroppedFormat).c_str(), result.pointsDropped));
     const QString text = lines.join(QLatin1Char('\n'));
     report_->setText(text);
     report_->setToolTip(text);

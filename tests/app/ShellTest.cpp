@@ -118,9 +118,12 @@ TEST(ShellFrameTest, MenuHasTheProgramsItemsInOrder)
             items << item->text();
     }
     EXPECT_EQ(menus, (QStringList{U("파일(&F)"), U("보기(&V)"), U("도움말(&H)")}));
-    // The print entry and the leg table's entry follow the described items.
-    EXPECT_EQ(items, (QStringList{U("끝내기(&X)"), U("경로저장"), U("인쇄(&P)..."), U("도구 모음(&T)"),
-                                  U("상태 표시줄(&S)"), U("공항선택박스"), U("비행계획표"),
+    // Beyond the original menu: the print entry, then after a separator the
+    // choice of the navigation data in 파일; the leg table's entry, then after
+    // a separator the language in 보기.
+    EXPECT_EQ(items, (QStringList{U("끝내기(&X)"), U("경로저장"), U("인쇄(&P)..."), QString(),
+                                  U("항법 데이터 폴더 선택(&D)..."), U("도구 모음(&T)"), U("상태 표시줄(&S)"),
+                                  U("공항선택박스"), U("비행계획표"), QString(), U("언어(&L)"),
                                   U("Corvane 정보(&A)...")}));
     EXPECT_TRUE(shell->frame().Action(kCmdViewToolbar)->isChecked());
     EXPECT_TRUE(shell->frame().Action(kCmdViewStatusBar)->isChecked());

@@ -420,9 +420,19 @@ TEST_F(PlanToolTest, HelpDocumentsEveryOption)
     for (const char* option : {"--workdir", "--departure", "--runway", "--sid", "--sid-transition", "--arrival",
                                "--approach", "--approach-transition", "--star", "--star-transition", "--route", "--find-route",
                                "--plan-type", "--cruise-altitude", "--format", "--output", "--list", "--help",
-                               "737TNG", "Exit status", "255"})
+                               "--version", "737TNG", "Exit status", "255"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(PlanToolTest, VersionPrintsNameAndVersionOnly)
+{
+    const ToolRun run = Plan({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "corvane-plan " CORVANE_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+    // Nothing else may ride along with it.
+    EXPECT_EQ(Plan({"--version", "--frobnicate"}).status, 2);
 }
 
 // The entries about the formats are built from the format table: every

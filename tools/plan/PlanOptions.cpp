@@ -33,6 +33,7 @@ enum OptionId : int {
     kOutput,
     kList,
     kHelp,
+    kVersion,
     kLegs,
     kLegsFormat,
     kGroundSpeed,
@@ -58,6 +59,7 @@ constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, kOutput},
     {"list", no_argument, nullptr, kList},
     {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
     {"legs", no_argument, nullptr, kLegs},
     {"legs-format", required_argument, nullptr, kLegsFormat},
     {"ground-speed", required_argument, nullptr, kGroundSpeed},
@@ -151,6 +153,7 @@ ParseResult ParseArguments(int argc, char** argv)
         case kOutput: o.output = optarg; break;
         case kList: o.list = true; break;
         case kHelp: o.help = true; break;
+        case kVersion: o.version = true; break;
         case kLegs:
             if (!o.legsFormat)
                 o.legsFormat = "text";
@@ -211,7 +214,7 @@ ParseResult ParseArguments(int argc, char** argv)
         result.error = std::string("unexpected argument \"") + argv[optind] + "\"";
         return result;
     }
-    if (o.help)
+    if (o.help || o.version)
         return result;
 
     if (o.list) {
@@ -258,6 +261,7 @@ std::string HelpText()
   corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
   corvane-plan --help
+  corvane-plan --version
 
 Makes a flight plan without a window, with the same page logic and file
 writers as the Corvane desktop program, and saves it: the file holds exactly

@@ -32,6 +32,7 @@ struct PlanOptions {
     std::optional<double> groundSpeed;  // knots
     std::optional<double> legsYear;     // decimal year of the magnetic variation
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {

@@ -273,6 +273,10 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
         out << HelpText();
         return kExitSuccess;
     }
+    if (options.version) {
+        out << "corvane-plan " CORVANE_VERSION "\n";
+        return kExitSuccess;
+    }
 
     // The output path names a file relative to where the tool was started,
     // not to the working folder it moves into.
