@@ -11,7 +11,12 @@
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
 // falls on both alike), prints the immediate/batched ratio per world and
-// zoom, and checks that both ways give the same frame pixel for pixel.
+// zoom, and checks that both ways give the same frame pixel for pixel. It
+// also times two repaints that change no view, each as a share of the
+// batched full frame, and checks that their pixels are the full frame's:
+// an expose (the kept frame is copied back) and a changed plan (the kept
+// picture of the navigation data is copied back and the plan's overlays
+// drawn on it).
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -262,6 +267,7 @@ bool StartView(int width, int height)
     if (!view.isValid() || view.Store().view.clientWidth <= 0)
         return false;
     FillWorld(view.Store(), bench->doc, bench->services, kCapacity);
+    view.DatabaseChanged();
     Bench() = std::move(bench);
     return true;
 }
@@ -286,8 +292,10 @@ void RunFrames(benchmark::State& state, bool immediate)
     store.view.zoom = static_cast<int32_t>(state.range(0));
     view.Painter().SetImmediateMode(immediate);
     view.PaintFrame();  // fonts are made on first use; time the frames after it
-    for (auto _ : state)
+    for (auto _ : state) {
+        view.DropMapImage();  // a full frame each time
         view.PaintFrame();
+    }
     state.counters["labels"] = view.Painter().LabelsDrawnThisFrame();
     state.counters["litPixels"] = static_cast<double>(LitPixels(view));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -320,8 +328,8 @@ bool PrintSummary(int pairs)
     GlFrameBench& bench = *Bench();
     FrameView& view = *bench.view;
     bool allSame = true;
-    std::printf("%-11s %6s %12s %12s %8s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio", "labels",
-                "pixels");
+    std::printf("%-11s %6s %12s %12s %8s %8s %14s %14s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
+                "labels", "expose ms", "new plan ms", "pixels");
     for (const WorldSize* world : {&kRealScale, &kCapacity}) {
         {
             NavigationStore& store = view.Store();
@@ -331,6 +339,7 @@ bool PrintSummary(int pairs)
             store.plan = std::move(*std::make_unique<PlanPaths>());
             bench.doc = std::move(*std::make_unique<CCorvaneDoc>());
             FillWorld(store, bench.doc, bench.services, *world);
+            view.DatabaseChanged();
             store.view.clientWidth = saved.clientWidth;
             store.view.clientHeight = saved.clientHeight;
         }
@@ -340,21 +349,35 @@ bool PrintSummary(int pairs)
             view.PaintFrame();
             const QImage immediate = view.grabFramebuffer();
             view.Painter().SetImmediateMode(false);
-            view.PaintFrame();
+            view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
-            const bool same = immediate == batched;
+            view.ForgetPaintedFrame();
+            const QImage exposed = view.grabFramebuffer();  // the kept frame
+            view.DropFrameImage();
+            const QImage replanned = view.grabFramebuffer();  // the plan on the kept map
+            const bool same = immediate == batched && immediate == exposed && immediate == replanned;
             allSame = allSame && same;
-            std::vector<double> immediateTimes, batchedTimes;
+            std::vector<double> immediateTimes, batchedTimes, exposeTimes, replanTimes;
+            int labels = 0;
             for (int i = 0; i < pairs; ++i) {
                 view.Painter().SetImmediateMode(true);
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
+                view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
+                labels = view.Painter().LabelsDrawnThisFrame();
+                view.ForgetPaintedFrame();  // as after Qt composed it
+                exposeTimes.push_back(FrameMilliseconds(view));
+                view.DropFrameImage();  // as after a change of the plan
+                replanTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);
             const double ba = Median(batchedTimes);
-            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d  %s\n", world->name, zoom, im, ba, im / ba,
-                        view.Painter().LabelsDrawnThisFrame(), same ? "identical" : "DIFFERENT");
+            const double ex = Median(exposeTimes);
+            const double rp = Median(replanTimes);
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %7.2f %5.1f%% %7.2f %5.1f%%  %s\n", world->name, zoom, im,
+                        ba, im / ba, labels, ex, 100.0 * ex / ba, rp, 100.0 * rp / ba,
+                        same ? "identical" : "DIFFERENT");
             std::fflush(stdout);
         }
     }

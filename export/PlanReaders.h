@@ -41,6 +41,15 @@ struct PlanChoices {
     std::string cruiseAltitude;   // empty when the file does not say
     // The en-route points as listed, for the names the route text keeps.
     std::vector<PlanFilePoint> routePoints;
+    // Transitions a file does not name but its points suggest (the point
+    // where a SID transition ends, where a STAR or approach transition
+    // begins): selected where the airport offers them, else left unnamed
+    // without a word, since most such points are no transition at all.
+    struct {
+        std::string sid;
+        std::string star;
+        std::string approach;
+    } guessedTransitions;
 };
 
 struct PlanReadError {
@@ -53,6 +62,9 @@ using PlanReadResult = std::variant<PlanChoices, PlanReadError>;
 PlanReadResult ReadRouteFile(std::string_view text);  // both FMC route files
 PlanReadResult ReadFsxPlan(std::string_view text);
 PlanReadResult ReadFs9Plan(std::string_view text);
+PlanReadResult ReadXPlaneFms(std::string_view text);
+PlanReadResult ReadMsfsPlan(std::string_view text);
+PlanReadResult ReadFlightGearRoute(std::string_view text);
 
 // The route text of en-route points: the first ident, then at every change
 // of airway the airway and the last point reached by it; a point reached

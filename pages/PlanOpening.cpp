@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "export/ApproachName.h"
+
 namespace corvane {
 namespace {
 
@@ -26,6 +28,26 @@ std::string FromAirways(const PlanChoices& choices, const PageList& list)
     return {};
 }
 
+// The simulators store an approach as kind and runway ("I34L", ILS with
+// runway 34L), which the procedure file may spell otherwise ("RNV22" for
+// "RNAV22"): the offered approach of the same kind, runway and suffix. A
+// name in the ARINC form (FlightGear may give one) is taken apart too.
+std::string OfferedApproach(const PageList& list, const std::string& name)
+{
+    auto wanted = SplitApproachName(name);
+    if (!wanted)
+        wanted = SplitArincApproachName(name);
+    if (name.empty() || Offered(list, name) || !wanted)
+        return name;
+    for (const std::string& offered : list.Items()) {
+        const auto parts = SplitApproachName(offered);
+        if (parts && parts->kind->arincLetter == wanted->kind->arincLetter &&
+            ApproachRunway(*parts) == ApproachRunway(*wanted) && parts->suffix == wanted->suffix)
+            return offered;
+    }
+    return name;
+}
+
 }  // namespace
 
 std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DeparturePage& departure, ArrivalPage& arrival,
@@ -40,6 +62,13 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         else
             unmatched.push_back(std::string(what) + " " + name);
     };
+    // A transition the file only suggests is taken where offered.
+    const auto selectGuessed = [&](const PageList& list, const std::string& named, const std::string& guessed,
+                                   auto&& pick) {
+        if (named.empty())
+            if (const auto position = Offered(list, guessed))
+                pick(*position);
+    };
 
     std::string sid = choices.sid;
     departure.icaoText = choices.departureId;
@@ -49,8 +78,9 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         if (sid.empty())
             sid = FromAirways(choices, departure.sidList);
         select(departure.sidList, sid, "SID", [&](std::size_t k) { departure.SelectSid(k); });
-        select(departure.transitionList, choices.sidTransition, "SID transition",
-               [&](std::size_t k) { departure.SelectTransition(k); });
+        const auto pickTransition = [&](std::size_t k) { departure.SelectTransition(k); };
+        select(departure.transitionList, choices.sidTransition, "SID transition", pickTransition);
+        selectGuessed(departure.transitionList, choices.sidTransition, choices.guessedTransitions.sid, pickTransition);
     } else {
         unmatched.push_back("departure airport " + choices.departureId);
     }
@@ -61,14 +91,20 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
     if (arrival.FindAirport()) {
         if (approach.empty())
             approach = FromAirways(choices, arrival.approachList);
+        approach = OfferedApproach(arrival.approachList, approach);
         select(arrival.approachList, approach, "approach", [&](std::size_t k) { arrival.SelectApproach(k); });
+        const auto pickApproachTransition = [&](std::size_t k) { arrival.SelectApproachTransition(k); };
         select(arrival.approachTransitionList, choices.approachTransition, "approach transition",
-               [&](std::size_t k) { arrival.SelectApproachTransition(k); });
+               pickApproachTransition);
+        selectGuessed(arrival.approachTransitionList, choices.approachTransition,
+                      choices.guessedTransitions.approach, pickApproachTransition);
         if (star.empty())
             star = FromAirways(choices, arrival.starList);
         select(arrival.starList, star, "STAR", [&](std::size_t k) { arrival.SelectStar(k); });
-        select(arrival.starTransitionList, choices.starTransition, "STAR transition",
-               [&](std::size_t k) { arrival.SelectStarTransition(k); });
+        const auto pickStarTransition = [&](std::size_t k) { arrival.SelectStarTransition(k); };
+        select(arrival.starTransitionList, choices.starTransition, "STAR transition", pickStarTransition);
+        selectGuessed(arrival.starTransitionList, choices.starTransition, choices.guessedTransitions.star,
+                      pickStarTransition);
     } else {
         unmatched.push_back("arrival airport " + choices.destinationId);
     }
