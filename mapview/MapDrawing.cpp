@@ -698,9 +698,14 @@ uint64_t OverlayDigest(const MapScene& scene)
     d.Texts(plan.terminalFixNames);
     d.Points(plan.terminalFixPositions);
     for (const PlanPaths::Path* path : {&plan.sidPath, &plan.sidTransitionPath, &plan.approachPath, &plan.starPath,
-                                        &plan.approachTransitionPath, &plan.starTransitionPath})
-        d.Points(*path);
+                                        &plan.approachTransitionPath, &plan.starTransitionPath}) {
+        // The counts say what is drawn: a point at x 0 looks like an empty slot.
+        d.Points(path->points);
+        d.Int(static_cast<int64_t>(path->count));
+        d.Int(static_cast<int64_t>(path->first));
+    }
     d.Points(plan.routePositions);
+    d.Int(static_cast<int64_t>(plan.routeCount));
     d.Texts(plan.queryAirwayNames);
     d.Texts(plan.queryFixNames);
     d.Int(static_cast<int64_t>(plan.queryFixPositions.size()));
