@@ -94,14 +94,16 @@ void FillWorld(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& services
     for (PlanPaths::Path* path : {&s.plan.sidPath, &s.plan.sidTransitionPath, &s.plan.approachPath, &s.plan.starPath,
                                         &s.plan.approachTransitionPath, &s.plan.starTransitionPath}) {
         p = rng.Near(kKorea, 500'000);
-        for (GeoPoint& q : *path)
+        for (GeoPoint& q : path->points)
             q = p = rng.Near(p, 60'000);
+        path->count = PlanPaths::kPathPoints;
     }
     doc.approachLegs[PlanPaths::kPathPoints - 1] =
         "HOLD 5000 - -1000000 -1000000 337 R 1.0 -1e+006 230 -1000000 -1000000";
     p = rng.Near(kKorea, 2'000'000);
     for (GeoPoint& q : s.plan.routePositions)
         q = p = rng.Near(p, 200'000);
+    s.plan.routeCount = PlanPaths::kRouteCapacity;
     s.plan.showSidPath = s.plan.showSidTransitionPath = s.plan.showApproachPath = s.plan.showStarPath = 1;
     s.plan.showApproachTransitionPath = s.plan.showStarTransitionPath = s.plan.showRoute = 1;
 

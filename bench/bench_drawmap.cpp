@@ -154,12 +154,15 @@ std::unique_ptr<World> FullWorld()
         s.plan.terminalFixPositions[i] = rng.Near(korea, 500'000);
     }
     for (PlanPaths::Path* path : {&s.plan.sidPath, &s.plan.sidTransitionPath, &s.plan.approachPath, &s.plan.starPath,
-                                        &s.plan.approachTransitionPath, &s.plan.starTransitionPath})
-        for (auto& q : *path)
+                                        &s.plan.approachTransitionPath, &s.plan.starTransitionPath}) {
+        for (auto& q : path->points)
             q = rng.Near(korea, 500'000);
+        path->count = PlanPaths::kPathPoints;
+    }
     world->doc.approachLegs[29] = "HOLD 5000 - -1000000 -1000000 270 R 1.0 -1e+006 230 -1000000 -1000000";
     for (std::size_t i = 0; i < PlanPaths::kRouteCapacity; ++i)
         s.plan.routePositions[i] = rng.Near(korea, 5'000'000);
+    s.plan.routeCount = PlanPaths::kRouteCapacity;
     for (std::size_t i = 0; i < 230; ++i) {
         s.plan.queryAirwayNames.push_back(Name("Q", i / 23));
         s.plan.queryFixNames.push_back(Name("F", i));

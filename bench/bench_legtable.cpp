@@ -51,6 +51,7 @@ LongPlan MakePlan()
         v.routeKinds[i] = (i % 10 == 0) ? "VOR" : "Intersection";
         v.routeFrequencies[i] = (i % 10 == 0) ? "114.30" : "";
     }
+    v.routeCount = PlanPaths::kRouteCapacity;
     v.sidPath[0] = At(126.44, 37.48);
     v.sidPath[1] = At(126.46, 37.46);
     d.sidLegs[0] = "RNW";
@@ -59,10 +60,12 @@ LongPlan MakePlan()
         v.sidPath[i] = At(126.4 - 0.05 * static_cast<double>(i), 37.4 - 0.01 * static_cast<double>(i));
         d.sidLegs[i] = "SD" + std::to_string(i);
     }
+    v.sidPath.count = PlanPaths::kPathPoints;
     for (std::size_t i = 0; i + 2 < PlanPaths::kPathPoints; ++i) {
         v.starPath[i] = At(3.9 - 0.05 * static_cast<double>(i), 48.9 + 0.004 * static_cast<double>(i));
         d.starLegs[i] = "ST" + std::to_string(i);
     }
+    v.starPath.count = PlanPaths::kPathPoints - 2;
     for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k) {
         db.vorIdents[k] = "V" + std::to_string(k);
         db.vorFrequencies[k] = "112.00";

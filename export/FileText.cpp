@@ -1,5 +1,6 @@
 #include "export/FileText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -107,22 +108,28 @@ RouteSpan EnRouteSpan(const PlanPaths& plan)
     for (std::size_t i = 1; SlotUsed(plan.sidTransitionPath, i); ++i)
         lastTransition = i;
 
+    // Only slots in use are compared: an empty slot is no point, though its
+    // x is 0 like a point's on the prime meridian.
+    const auto sameX = [](const PlanPaths::Path& path, std::size_t slot, int32_t x) {
+        return SlotUsed(path, slot) && path[slot].x == x;
+    };
     const auto& route = plan.routePositions;
+    const std::size_t n = RouteLength(plan);
     RouteSpan span;
-    span.first = (route[0].x == plan.sidPath[lastSid].x || route[0].x == plan.sidTransitionPath[lastTransition].x)
-                     ? 1
-                     : 0;
+    span.first =
+        n > 0 && (sameX(plan.sidPath, lastSid, route[0].x) || sameX(plan.sidTransitionPath, lastTransition, route[0].x))
+            ? 1
+            : 0;
     std::size_t i = span.first;
-    for (; i < route.size() && route[i].x != 0; ++i) {
-        const bool last = i + 1 == route.size() || route[i + 1].x == 0;
-        if (last) {
+    for (; i < n; ++i) {
+        if (i + 1 == n) {
             const int32_t x = route[i].x;
-            if (x == plan.starTransitionPath[0].x || x == plan.starPath[0].x ||
-                x == plan.approachTransitionPath[0].x || x == plan.approachPath[0].x)
+            if (sameX(plan.starTransitionPath, 0, x) || sameX(plan.starPath, 0, x) ||
+                sameX(plan.approachTransitionPath, 0, x) || sameX(plan.approachPath, 0, x))
                 break;
         }
     }
-    span.end = i;
+    span.end = std::max(i, span.first);
     return span;
 }
 

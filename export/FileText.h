@@ -59,10 +59,7 @@ std::string ApproachLegName(std::string_view legLine, const LegFields& fields, c
                             std::size_t slot);
 
 // Is slot i of a path a point? Slots past the end count as empty.
-inline bool SlotUsed(const PlanPaths::Path& path, std::size_t i)
-{
-    return i < path.size() && path[i].x != 0;
-}
+inline bool SlotUsed(const PlanPaths::Path& path, std::size_t i) { return path.Used(i); }
 
 // The route points written between the procedures: [first, end). The walk
 // starts at point 1 when point 0 repeats the last SID point (slot 1 when no

@@ -86,7 +86,7 @@ std::vector<PlanWaypoint> CollectPlanWaypoints(const CCorvaneDoc& doc, const Pla
                                         doc.approachName, plan.approachPath[i], PlanSection::Approach));
     }
 
-    if (plan.approachPath[0].x == 0 && !doc.destinationId.empty())
+    if (PathLength(plan.approachPath) == 0 && !doc.destinationId.empty())
         points.push_back(Airport(doc.destinationId, doc.destinationPoint, PlanSection::ArrivalAirport));
     return points;
 }

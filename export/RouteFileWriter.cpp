@@ -67,13 +67,22 @@ public:
 private:
     void FindAirports()
     {
+        // Found is not the same as off the prime meridian: an airport at
+        // x 0 ends the search as well. An empty code matches only the
+        // entries never loaded, which end nothing.
+        bool departureFound = false;
+        bool arrivalFound = false;
         for (std::size_t k = 0; k < kAirportSearchEntries; ++k) {
-            if (departure_.x != 0 && arrival_.x != 0)
+            if (departureFound && arrivalFound)
                 break;
-            if (database_.airportIcaos[k] == doc_.departureId)
+            if (database_.airportIcaos[k] == doc_.departureId) {
                 departure_ = database_.airportPositions[k];
-            if (database_.airportIcaos[k] == doc_.destinationId)
+                departureFound = !doc_.departureId.empty();
+            }
+            if (database_.airportIcaos[k] == doc_.destinationId) {
                 arrival_ = database_.airportPositions[k];
+                arrivalFound = !doc_.destinationId.empty();
+            }
         }
     }
 
@@ -262,7 +271,7 @@ private:
     // arrival airport.
     void WriteDestination()
     {
-        if (plan_.approachPath[0].x != 0 || doc_.destinationId.empty())
+        if (PathLength(plan_.approachPath) > 0 || doc_.destinationId.empty())
             return;
         body_.Line(doc_.destinationId);
         body_.Line("1");

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         store->plan.routeKinds[i].clear();
         store->plan.routePositions[i] = GeoPoint{};
     }
+    store->plan.sidPath.count = store->plan.approachPath.count = store->plan.routeCount = 0;
     const std::vector<std::string> parts = fuzz::SplitAtNul(data, size, 24);
     CCorvaneDoc doc;
     std::string* texts[] = {&doc.departureId, &doc.destinationId, &doc.departureName, &doc.destinationName,
@@ -36,12 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         store->plan.sidPath[i] = GeoPoint{126'000'000 + static_cast<int32_t>(i) * 100'000, 37'000'000};
         doc.approachLegs[i] = parts[next];
         store->plan.approachPath[i] = GeoPoint{135'000'000 + static_cast<int32_t>(i) * 100'000, 34'000'000};
+        store->plan.sidPath.count = store->plan.approachPath.count = i + 1;
     }
     for (std::size_t i = 0; next < parts.size() && i < 3; ++i, ++next) {
         store->plan.routeFixNames[i] = parts[next];
         store->plan.routeAirways[i] = parts[next];
         store->plan.routeKinds[i] = "VOR";
         store->plan.routePositions[i] = GeoPoint{130'000'000 + static_cast<int32_t>(i) * 100'000, 35'000'000};
+        store->plan.routeCount = i + 1;
     }
     for (const char* format : {"747", "737TNG", "FSX", "FS9"}) {
         doc.exportFormat = format;

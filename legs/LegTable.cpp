@@ -63,8 +63,7 @@ std::string Via(const PlanWaypoint& point, const PlanWaypoint* previous, const s
         if (ArrivalSection(previous->section))
             return previousVia;
         const std::size_t next = previous->routeIndex + 1;
-        if (previous->section == PlanSection::Route && next < PlanPaths::kRouteCapacity &&
-            plan.routePositions[next].x != 0)
+        if (previous->section == PlanSection::Route && next < RouteLength(plan))
             return plan.routeAirways[next];
         return "DCT";
     }

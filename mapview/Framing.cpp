@@ -18,11 +18,8 @@ void AddPath(std::vector<GeoPoint>& points, const PlanPaths::Path& path, int32_t
 {
     if (shown != 1)
         return;
-    for (const GeoPoint& p : path) {
-        if (p.x == 0)
-            break;
-        points.push_back(p);
-    }
+    for (std::size_t i = 0; i < PathLength(path); ++i)
+        points.push_back(path[i]);
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ std::vector<GeoPoint> PlanPoints(const PlanPaths& plan, PlanPart part)
         AddPath(points, plan.sidTransitionPath, plan.showSidTransitionPath);
         AddPath(points, plan.starTransitionPath, plan.showStarTransitionPath);
         if (plan.showRoute == 1)
-            for (std::size_t i = 0; i < kRoutePointsDrawn && plan.routePositions[i].x != 0; ++i)
+            for (std::size_t i = 0; i < kRoutePointsDrawn && i < RouteLength(plan); ++i)
                 points.push_back(plan.routePositions[i]);
     }
     AddPath(points, plan.starPath, plan.showStarPath);

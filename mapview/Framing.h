@@ -23,9 +23,9 @@ enum class PlanPart {
 };
 
 // The points the map draws for a part of the plan, as DrawMap walks them:
-// each procedure path whose flag is on up to its first point with x 0,
-// the route up to its 200th point. The holding is represented by a square
-// around the last approach point as large as any racetrack drawn there.
+// each procedure path whose flag is on, by its count, the route up to its
+// 200th point. The holding is represented by a square around the last
+// approach point as large as any racetrack drawn there.
 std::vector<GeoPoint> PlanPoints(const PlanPaths& plan, PlanPart part);
 
 // The highest zoom (a power of two from 1 to 8,192) at which all points fit

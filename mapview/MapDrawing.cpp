@@ -291,7 +291,7 @@ void DrawRunwayOutlineLoops(const NavigationDatabase& database, MapPainter& pain
 {
     for (std::size_t o = 0; o < NavigationDatabase::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
         const RunwayOutline& outline = database.cachedOutlines[o];
-        if (outline.corners[0].x == 0)
+        if (IsEmptyRecord(outline))
             break;
         DrawLoop(painter, outline.corners, 4);
     }
@@ -301,7 +301,7 @@ void DrawIlsTriangleLoops(const NavigationDatabase& database, MapPainter& painte
 {
     for (std::size_t t = 0; t < NavigationDatabase::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
         const IlsTriangle& triangle = database.cachedIlsTriangles[t];
-        if (triangle.apex.x == 0)
+        if (IsEmptyRecord(triangle))
             break;
         const GeoPoint corners[3] = {triangle.apex, triangle.base1, triangle.base2};
         DrawLoop(painter, corners, 3);
@@ -402,11 +402,12 @@ void DrawRoute(const PlanPaths& plan, MapPainter& painter)
     painter.SetColor(kRouteColor);
     painter.SetLineWidth(3);
     painter.Begin(MapPainter::Primitive::LineStrip);
-    for (std::size_t i = 0; i < kRouteDrawLimit; ++i) {
+    const std::size_t n = std::min(RouteLength(plan), kRouteDrawLimit);
+    for (std::size_t i = 0; i < n; ++i) {
         const GeoPoint p = plan.routePositions[i];
-        if (p.x == 0)
-            break;
-        const GeoPoint next = plan.routePositions[i + 1];
+        // The last point drawn looks on to the slot after it, as it always
+        // has: the next route point, or a cleared slot.
+        const GeoPoint next = i + 1 < RouteLength(plan) ? plan.routePositions[i + 1] : GeoPoint{};
         if (std::llabs(static_cast<int64_t>(p.x) - next.x) > kMeridianJump) {
             // Across the 180-degree meridian: run on to the next point's
             // mirror on this side, then start afresh on the other side.
@@ -697,9 +698,14 @@ uint64_t OverlayDigest(const MapScene& scene)
     d.Texts(plan.terminalFixNames);
     d.Points(plan.terminalFixPositions);
     for (const PlanPaths::Path* path : {&plan.sidPath, &plan.sidTransitionPath, &plan.approachPath, &plan.starPath,
-                                        &plan.approachTransitionPath, &plan.starTransitionPath})
-        d.Points(*path);
+                                        &plan.approachTransitionPath, &plan.starTransitionPath}) {
+        // The counts say what is drawn: a point at x 0 looks like an empty slot.
+        d.Points(path->points);
+        d.Int(static_cast<int64_t>(path->count));
+        d.Int(static_cast<int64_t>(path->first));
+    }
     d.Points(plan.routePositions);
+    d.Int(static_cast<int64_t>(plan.routeCount));
     d.Texts(plan.queryAirwayNames);
     d.Texts(plan.queryFixNames);
     d.Int(static_cast<int64_t>(plan.queryFixPositions.size()));

@@ -46,7 +46,9 @@ struct NavigationDatabase {
     std::array<std::string, kAirportCapacity> airportIcaos;
 
     // Runway geometry of all airports, byte images of the cache file blocks.
-    // A record whose first x is 0 ends each block.
+    // The first all-zero record ends each block: a runway end on the prime
+    // meridian gives a real corner at x 0, but no runway has all its
+    // corners at (0, 0).
     std::array<RunwayOutline, kCachedOutlineCapacity> cachedOutlines{};
     std::array<IlsTriangle, kCachedIlsCapacity> cachedIlsTriangles{};
 
@@ -66,8 +68,8 @@ struct NavigationDatabase {
 // working tables their look-ups leave behind, the six procedure paths, the
 // expanded route and the queried airway, each with the flag that shows it.
 // The pages and the map's airway query write it; drawing and the writers
-// read it. Lists of names end at "end", lists of points at the first point
-// whose x is 0.
+// read it. Lists of names end at "end"; lists of points carry their counts,
+// since a fix on the prime meridian sits at x 0 like any slot never written.
 struct PlanPaths {
     static constexpr std::size_t kRunwayEndLabelCapacity = 20;
     static constexpr std::size_t kAirportOutlinePoints = 40;  // 10 outlines
@@ -76,7 +78,19 @@ struct PlanPaths {
     static constexpr std::size_t kPathPoints = 30;
     static constexpr std::size_t kRouteCapacity = 500;
 
-    using Path = std::array<GeoPoint, kPathPoints>;
+    // One procedure path. Slots first .. count-1 are points; a transition
+    // that joins no procedure point leaves slot 0 empty (first is then 1):
+    // it is not drawn, but the writers still fly its own points.
+    struct Path {
+        std::array<GeoPoint, kPathPoints> points{};
+        std::size_t count = 0;
+        std::size_t first = 0;
+
+        GeoPoint& operator[](std::size_t i) { return points[i]; }
+        const GeoPoint& operator[](std::size_t i) const { return points[i]; }
+        // Is slot i a point? Slots past the end count as empty.
+        bool Used(std::size_t i) const { return i >= first && i < count && i < kPathPoints; }
+    };
 
     // Runway ends of the airport processed last: "%s%s %d , %d"
     // (number, letter, x, y). The leg translation reads them back.
@@ -107,7 +121,8 @@ struct PlanPaths {
     Path approachTransitionPath{};
     Path starTransitionPath{};
 
-    // Expanded route; ends at the first position whose x is 0.
+    // Expanded route: routeCount points (the slots after them are cleared).
+    std::size_t routeCount = 0;
     std::array<GeoPoint, kRouteCapacity> routePositions{};
     std::array<std::string, kRouteCapacity> routeFixNames;
     std::array<std::string, kRouteCapacity> routeAirways;
@@ -164,7 +179,15 @@ struct NavigationStore {
 // Toggle as the layer commands do: 1 becomes 0, anything else becomes 1.
 inline void ToggleFlag(int32_t& flag) { flag = (flag == 1) ? 0 : 1; }
 
-// Number of points of a path: up to the first point whose x is 0.
+// Number of points of a path drawn from slot 0: none when slot 0 is empty.
 std::size_t PathLength(const PlanPaths::Path& path);
+
+// Route points in use, never more than the table holds.
+std::size_t RouteLength(const PlanPaths& plan);
+
+// Records of a runway cache block in use: those before the first all-zero
+// record.
+bool IsEmptyRecord(const RunwayOutline& outline);
+bool IsEmptyRecord(const IlsTriangle& triangle);
 
 }  // namespace corvane

@@ -132,7 +132,7 @@ AirwayGraph::AirwayGraph(const AirwayRecords& records)
     std::vector<uint8_t> fixIsWord(count);
     for (std::size_t r = 0; r < count; ++r) {
         fixIsWord[r] = isWord(wordFix, fixIds[r], fixNames_[r]);
-        if (isWord(wordAirway, airwayIds[r], airwayNames_[r]) && positions_[r].x != 0)
+        if (isWord(wordAirway, airwayIds[r], airwayNames_[r]))
             flags_[r] |= kPassable;
     }
 

@@ -61,9 +61,8 @@ bool IsRouteWord(const std::string& name);
 //   backward exit the last: a walk toward it stops there and nowhere before,
 //   and the expansion walks forward exactly when the exit fix does not occur
 //   in the run up to the entry record.
-// - A record at longitude 0 would end the route for every reader of it, and
-//   an airway whose name no word can carry cannot be written: no route
-//   passes either.
+// - An airway whose name no word can carry cannot be written: no route
+//   passes it.
 //
 // Leg lengths between consecutive records of a run are geodesic distances,
 // computed once here.

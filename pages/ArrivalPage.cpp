@@ -151,7 +151,7 @@ void ArrivalPage::SelectApproachTransition(std::size_t position)
     ListStars(&transition);
 
     // The first approach point joins the transition to the approach.
-    ShowTransition(*procedures, fullName, ctx_.plan.approachPath[0], Joint::AfterPoints,
+    ShowTransition(*procedures, fullName, FirstPoint(ctx_.plan.approachPath), Joint::AfterPoints,
                    ctx_.plan.approachTransitionPath, doc.approachTransitionLegs);
 
     ctx_.plan.showStarPath = 0;
@@ -191,8 +191,8 @@ void ArrivalPage::SelectStarTransition(std::size_t position)
     const std::string fullName = starText + " " + *text;
 
     // The first STAR point joins the transition to the STAR.
-    ShowTransition(*procedures, fullName, ctx_.plan.starPath[0], Joint::AfterPoints, ctx_.plan.starTransitionPath,
-                   doc.starTransitionLegs);
+    ShowTransition(*procedures, fullName, FirstPoint(ctx_.plan.starPath), Joint::AfterPoints,
+                   ctx_.plan.starTransitionPath, doc.starTransitionLegs);
 
     ctx_.plan.showStarTransitionPath = 1;
     ctx_.services.RequestRedraw();

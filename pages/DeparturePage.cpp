@@ -141,9 +141,11 @@ void DeparturePage::SelectTransition(std::size_t position)
 
     doc.sidTransitionLegs = {};
     // The last SID point joins the transition to the SID; without a SID on
-    // the map slot 0 stays (0, 0) and the transition is not drawn.
+    // the map (or with a full one) slot 0 stays empty and the transition is
+    // not drawn.
     const std::size_t k = PathLength(ctx_.plan.sidPath);
-    const GeoPoint lastSidPoint = k > 0 && k < kProcedurePoints ? ctx_.plan.sidPath[k - 1] : GeoPoint{};
+    const std::optional<GeoPoint> lastSidPoint =
+        k > 0 && k < kProcedurePoints ? std::optional<GeoPoint>(ctx_.plan.sidPath[k - 1]) : std::nullopt;
     ShowTransition(*procedures, fullName, lastSidPoint, Joint::First, ctx_.plan.sidTransitionPath,
                    doc.sidTransitionLegs);
 

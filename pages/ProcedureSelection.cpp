@@ -23,11 +23,11 @@ void ShowProcedure(std::span<const Procedure> records, std::string_view name, Na
 {
     path = {};
     if (const auto i = FindByName(records, name, match))
-        CopyProcedurePoints(records[*i].points, records[*i].legs, path, legs);
+        CopyProcedurePoints(records[*i], path, legs);
 }
 
-void ShowTransition(const ProcedureStore& procedures, const std::string& fullName, GeoPoint join, Joint joint,
-                    PlanPaths::Path& path, ProcedureLegLines& legs)
+void ShowTransition(const ProcedureStore& procedures, const std::string& fullName, std::optional<GeoPoint> join,
+                    Joint joint, PlanPaths::Path& path, ProcedureLegLines& legs)
 {
     path = {};
     const auto t = FindTransition(procedures, fullName);
@@ -35,13 +35,28 @@ void ShowTransition(const ProcedureStore& procedures, const std::string& fullNam
         return;
     const Procedure& transition = procedures.transitions[*t];
     if (joint == Joint::First) {
-        path[0] = join;
-        CopyProcedurePoints(transition.points, transition.legs, path, legs, 1);
+        // Without a point to start from, slot 0 stays empty: the path is
+        // not drawn, though its own points are still flown.
+        if (join)
+            path[0] = *join;
+        else
+            path.first = 1;
+        path.count = 1;
+        CopyProcedurePoints(transition, path, legs, 1);
         return;
     }
-    const std::size_t j = CopyProcedurePoints(transition.points, transition.legs, path, legs);
-    if (j < kProcedurePoints)
-        path[j] = join;
+    const std::size_t j = CopyProcedurePoints(transition, path, legs);
+    if (join && j < kProcedurePoints) {
+        path[j] = *join;
+        path.count = j + 1;
+    }
+}
+
+std::optional<GeoPoint> FirstPoint(const PlanPaths::Path& path)
+{
+    if (PathLength(path) == 0)
+        return std::nullopt;
+    return path[0];
 }
 
 }  // namespace corvane

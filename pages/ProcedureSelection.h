@@ -39,10 +39,14 @@ void ShowProcedure(std::span<const Procedure> records, std::string_view name, Na
 enum class Joint { First, AfterPoints };
 
 // Clears the path and, when the transition of that full name exists,
-// copies it and the joining point into the path and its legs. The joining
-// point gets no leg text, and the legs past the copied points keep what
-// they held.
-void ShowTransition(const ProcedureStore& procedures, const std::string& fullName, GeoPoint join, Joint joint,
-                    PlanPaths::Path& path, ProcedureLegLines& legs);
+// copies it and the joining point (if there is one) into the path and its
+// legs. The joining point gets no leg text, and the legs past the copied
+// points keep what they held.
+void ShowTransition(const ProcedureStore& procedures, const std::string& fullName, std::optional<GeoPoint> join,
+                    Joint joint, PlanPaths::Path& path, ProcedureLegLines& legs);
+
+// Slot 0 of a path drawn from there, if any: the point an arrival
+// transition leads to.
+std::optional<GeoPoint> FirstPoint(const PlanPaths::Path& path);
 
 }  // namespace corvane

@@ -116,6 +116,7 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
 
     for (auto& p : plan.routePositions)
         p = GeoPoint{};
+    plan.routeCount = 0;
 
     const std::size_t n = tokens.size();
     static const std::string kNone;
@@ -182,6 +183,7 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
         result.normalisedText += ' ';
     }
     result.pointCount = c;
+    plan.routeCount = c;
     return result;
 }
 

@@ -29,9 +29,8 @@ struct RouteExpansionResult {
 
 // Expands a route text "FIX AIRWAY FIX AIRWAY FIX ..." along the airway
 // records into the route points of the store (position, fix, airway, kind,
-// frequency). routeText is upper-cased in place (a-z only). Every position
-// of the 500 route slots is cleared first, so the route ends at the first
-// point whose x is 0.
+// frequency) and counts them in the store. routeText is upper-cased in
+// place (a-z only). Every position of the 500 route slots is cleared first.
 RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& plan, std::string& routeText);
 
 // Sets kind ("VOR", "NDB" or "Intersection") and frequency text of route

@@ -14,7 +14,7 @@ namespace corvane {
 std::optional<std::size_t> FindAirportIndex(const NavigationDatabase& database, const std::string& icao);
 
 // Copies the procedure file's fixes to the map's terminal fix labels, up to
-// the first fix at x 0, where "end" is written.
+// the fix table's end, where "end" is written.
 void CopyTerminalFixes(const ProcedureStore& procedures, PlanPaths& plan);
 
 // Index of the first transition entry (of all 300) named exactly
@@ -22,10 +22,9 @@ void CopyTerminalFixes(const ProcedureStore& procedures, PlanPaths& plan);
 std::optional<std::size_t> FindTransition(const ProcedureStore& procedures, const std::string& fullName);
 
 // Copies a procedure's points and leg texts into a map path and the
-// document's legs from slot `first` on, up to the procedure's first point
-// at x 0 and never past slot 29. Gives the slot after the last one copied.
-std::size_t CopyProcedurePoints(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs,
-                                PlanPaths::Path& path, ProcedureStore::LegLines& pathLegs,
+// document's legs from slot `first` on, never past slot 29, and counts them
+// in the path. Gives the slot after the last one copied.
+std::size_t CopyProcedurePoints(const Procedure& procedure, PlanPaths::Path& path, ProcedureStore::LegLines& pathLegs,
                                 std::size_t first = 0);
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 // the ones pilots have always seen, so the formulas are kept as they are and
 // only the places where they give no position at all are cut out.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -97,6 +98,14 @@ public:
             UntilDistanceFromFix();
             Intercept();
         }
+        // The points are the slots written, from the first one on: a runway
+        // end that no label gives leaves its slot empty, and the procedure
+        // ends there. A slot beyond the count that a run of runway
+        // references wrote still follows, as it always has.
+        std::size_t n = 0;
+        while (n < kProcedurePoints && written_[n])
+            ++n;
+        out_.count = n;
     }
 
 private:
@@ -122,6 +131,7 @@ private:
             return;
         out_.points[count_] = position;
         out_.texts[count_] = std::move(text);
+        written_[count_] = true;
         ++count_;
     }
 
@@ -145,10 +155,12 @@ private:
         if (const auto threshold = FindRunwayEnd(labels_, designator)) {
             out_.points[count_] = *threshold;
             out_.texts[count_] = "RNW";
+            written_[count_] = true;
         }
         if (const auto farEnd = FindRunwayEnd(labels_, OppositeDesignator(designator))) {
             out_.points[count_ + 1] = *farEnd;
             out_.texts[count_ + 1] = designator;
+            written_[count_ + 1] = true;
         }
         if (T(2) != "RNW")
             count_ += 2;
@@ -352,6 +364,7 @@ private:
     std::size_t end_ = 0;
     std::size_t p_ = 0;
     std::size_t count_ = 0;
+    std::array<bool, kProcedurePoints> written_{};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // their end markers ("end") where the pages look for them, so the closing
 // lines matter: a section that is never closed leaves its table unmarked.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -100,19 +101,20 @@ std::string JoinTokens(const Tokens& tokens, std::size_t first)
     return text;
 }
 
-// The points of one translated line into a table entry: up to the first
-// point whose x is 0. The rest of the entry is cleared, so an entry written
-// twice (a STAR without its runway line is replaced by the next STAR) never
-// keeps points of the one before.
+// The points of one translated line into a table entry. The rest of the
+// entry is cleared, so an entry written twice (a STAR without its runway
+// line is replaced by the next STAR) never keeps points of the one before.
 void CopyProcedure(const LegTranslation& translation, Procedure& procedure)
 {
+    const std::size_t n = std::min(translation.count, kProcedurePoints);
     std::size_t j = 0;
-    for (; j < kProcedurePoints && translation.points[j].x != 0; ++j) {
+    for (; j < n; ++j) {
         procedure.points[j] = translation.points[j];
         procedure.legs[j] = translation.texts[j];
     }
     for (; j < kProcedurePoints; ++j)
         procedure.points[j] = GeoPoint{};
+    procedure.pointCount = n;
 }
 
 class ProcedureFileLoader {
@@ -398,8 +400,10 @@ private:
 template <std::size_t N>
 void ClearPoints(std::array<Procedure, N>& table)
 {
-    for (Procedure& procedure : table)
+    for (Procedure& procedure : table) {
         procedure.points.fill(GeoPoint{});
+        procedure.pointCount = 0;
+    }
 }
 
 template <typename Record, std::size_t N>

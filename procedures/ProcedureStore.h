@@ -33,10 +33,11 @@ using ProcedurePoints = std::array<GeoPoint, kProcedurePoints>;
 using ProcedureLegLines = std::array<LegLine, kProcedurePoints>;
 
 // One procedure of the file (a SID of one runway, a transition, a STAR or an
-// approach): the name the pages look it up by, its points up to the first
-// one whose x is 0, and the leg text of each point.
+// approach): the name the pages look it up by, its points (pointCount of
+// them; the slots after them are cleared), and the leg text of each point.
 struct Procedure {
     std::string name;
+    std::size_t pointCount = 0;
     ProcedurePoints points{};
     ProcedureLegLines legs;
 };
@@ -86,17 +87,17 @@ std::optional<std::size_t> FindByName(const std::array<Record, N>& records, std:
     return FindByName(std::span<const Record>(records), name, match);
 }
 
-// What TranslateLegs gives for one procedure line: the points up to the
-// first one whose x is 0, and their leg texts.
+// What TranslateLegs gives for one procedure line: count points and their
+// leg texts.
 struct LegTranslation {
+    std::size_t count = 0;
     std::array<GeoPoint, kProcedurePoints> points{};
     std::array<LegLine, kProcedurePoints> texts;
 };
 
 // One airport's procedure file in fixed tables. Lists of names end at the
-// first entry "end"; the points of a procedure end at the first point whose
-// x is 0. Large (about 1.5 MB): allocate it on the heap or inside an object
-// that lives there.
+// first entry "end"; each procedure counts its points. Large (about
+// 1.5 MB): allocate it on the heap or inside an object that lives there.
 class ProcedureStore {
 public:
     static constexpr std::size_t kRunwayCapacity = 20;

@@ -31,7 +31,8 @@ struct Slot {
     std::string leg;
 };
 
-// Fills a path and its leg texts from slot 0; later slots stay empty.
+// Fills a path and its leg texts from slot 0 and counts them; later slots
+// stay empty.
 inline void FillPath(PlanPaths::Path& path, CCorvaneDoc::Legs& legs, std::initializer_list<Slot> slots)
 {
     std::size_t i = 0;
@@ -40,6 +41,7 @@ inline void FillPath(PlanPaths::Path& path, CCorvaneDoc::Legs& legs, std::initia
         legs[i] = slot.leg;
         ++i;
     }
+    path.count = i;
 }
 
 struct RoutePoint {
@@ -59,6 +61,7 @@ inline void FillRoute(NavigationStore& view, std::initializer_list<RoutePoint> p
         view.plan.routePositions[i] = p.position;
         ++i;
     }
+    view.plan.routeCount = i;
 }
 
 // Both airports set; the airport table holds them at positions that differ

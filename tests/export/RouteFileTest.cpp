@@ -254,6 +254,7 @@ TEST(RouteFileEnRoute, FullRouteStopsAfterPoint499)
         plan.view->plan.routeAirways[i] = "A1";
         plan.view->plan.routeKinds[i] = "Intersection";
     }
+    plan.view->plan.routeCount = PlanPaths::kRouteCapacity;
     const RouteFile file = Write(plan);
     ASSERT_EQ(file.records.size(), 502u);
     EXPECT_EQ(file.count, 502);
@@ -396,6 +397,7 @@ TEST(RouteFilePaths, ThirtyFilledSlotsStopAtTheLastSlot)
         plan.view->plan.approachPath[i] = p;
         plan.doc.approachLegs[i] = "A" + std::to_string(i);
     }
+    plan.view->plan.sidPath.count = plan.view->plan.approachPath.count = PlanPaths::kPathPoints;
     plan.doc.approachLegs[29] = "RNW";  // its other end would be slot 30
     const RouteFile file = Write(plan);
     // Departure, SID slots 2..29, approach slots 0..28 and the runway.

@@ -57,7 +57,7 @@ Plan SouthWestPlan()
     PlanPaths& paths = plan.view->plan;
     for (auto* path : {&paths.sidPath, &paths.sidTransitionPath, &paths.starTransitionPath, &paths.starPath,
                        &paths.approachTransitionPath, &paths.approachPath})
-        for (GeoPoint& p : *path)
+        for (GeoPoint& p : path->points)
             mirror(p);
     for (GeoPoint& p : paths.routePositions)
         mirror(p);

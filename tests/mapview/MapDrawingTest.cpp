@@ -158,14 +158,18 @@ TEST(DrawMapFrameTest, LayersComeInTheirFixedOrder)
     store->plan.arrivalOutlineCount = 4;
     store->plan.arrivalIlsCount = 3;
     store->plan.sidPath[0] = {1, 1};
+    store->plan.sidPath.count = 1;
     store->plan.showSidPath = 1;
     store->plan.approachPath[0] = {2, 2};
+    store->plan.approachPath.count = 1;
     store->plan.showApproachPath = 1;
     store->plan.starPath[0] = {3, 3};
+    store->plan.starPath.count = 1;
     store->plan.showStarPath = 1;
     CCorvaneDoc doc;
     doc.approachLegs[0] = "FIX 5000 - -1000000 -1000000 270 R 1.0 -1e+006 230 -1000000 -1000000";
     store->plan.routePositions[0] = {5, 5};
+    store->plan.routeCount = 1;
     store->plan.showRoute = 1;
     store->plan.queryAirwayNames = {"A1"};
     store->plan.queryFixNames = {"FIX"};
@@ -447,17 +451,24 @@ TEST(DrawMapRunwaysTest, CachedGeometryStopsAtItsPointLimits)
     EXPECT_EQ(Vertices(*triangles[0]), (Points{{3, 3}, {4, 3}, {4, 4}}));
 }
 
-TEST(DrawMapRunwaysTest, CachedGeometryEndsAtTheFirstRecordWithXZero)
+TEST(DrawMapRunwaysTest, CachedGeometryEndsAtTheFirstAllZeroRecord)
 {
     auto store = QuietStore();
     store->view.showRunways = 1;
     for (std::size_t i = 0; i < 5; ++i)
         store->database.cachedOutlines[i] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};
+    // A runway on the prime meridian: its first corner at x 0 ends nothing.
     store->database.cachedOutlines[3].corners[0].x = 0;
-    store->database.cachedIlsTriangles[1] = {{3, 3}, {4, 3}, {4, 4}};  // behind the end marker at 0
+    store->database.cachedOutlines[6] = {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}};  // behind the all-zero record 5
+    store->database.cachedIlsTriangles[0] = {{0, 3}, {4, 3}, {4, 4}};
+    store->database.cachedIlsTriangles[2] = {{3, 3}, {4, 3}, {4, 4}};  // behind the all-zero record 1
     auto painter = Draw(*store);
-    EXPECT_EQ(painter->ShapesOf(kWhite).size(), 3u);
-    EXPECT_EQ(painter->ShapesOf(kGreen).size(), 0u);
+    const auto outlines = painter->ShapesOf(kWhite);
+    ASSERT_EQ(outlines.size(), 5u);
+    EXPECT_EQ(Vertices(*outlines[3]), (Points{{0, 1}, {2, 1}, {2, 2}, {1, 2}}));
+    const auto triangles = painter->ShapesOf(kGreen);
+    ASSERT_EQ(triangles.size(), 1u);
+    EXPECT_EQ(Vertices(*triangles[0]), (Points{{0, 3}, {4, 3}, {4, 4}}));
 }
 
 TEST(DrawMapRunwaysTest, DepartureAndArrivalGeometryByTheirCounts)
@@ -532,6 +543,7 @@ TEST(DrawMapPathsTest, SixPathsInOrderBlueAndThreeWide)
     for (std::size_t p = 0; p < 6; ++p) {
         (*paths[p])[0] = {static_cast<int32_t>(p + 1), 0};
         (*paths[p])[1] = {static_cast<int32_t>(p + 1), 1};
+        paths[p]->count = 2;
         store->plan.*flags[p] = 1;
     }
     auto painter = Draw(*store, {}, std::nullopt, true);
@@ -550,23 +562,33 @@ TEST(DrawMapPathsTest, SixPathsInOrderBlueAndThreeWide)
     EXPECT_EQ(painter->log[painter->log.size() - 2], "Width 1");
 }
 
-TEST(DrawMapPathsTest, PathEndsAtTheFirstPointWithXZero)
+TEST(DrawMapPathsTest, PathEndsAtItsCount)
 {
     struct Case {
-        std::size_t filled;  // leading non-zero points
+        std::size_t filled;  // points counted
         std::size_t drawn;
+        std::size_t first;  // slot 0 empty when 1: a transition joined to no point
+        bool meridianPoint;  // slot 2 on the prime meridian
     };
-    for (const Case c : {Case{30, 30}, Case{5, 5}, Case{0, 0}}) {
+    for (const Case c : {Case{30, 30, 0, false}, Case{5, 5, 0, false}, Case{0, 0, 0, false}, Case{5, 5, 0, true},
+                         Case{5, 0, 1, false}}) {
         auto store = QuietStore();
         store->plan.showSidPath = 1;
-        for (std::size_t i = 0; i < c.filled; ++i)
+        for (std::size_t i = c.first; i < c.filled; ++i)
             store->plan.sidPath[i] = {static_cast<int32_t>(i + 1), 7};
+        if (c.meridianPoint)
+            store->plan.sidPath[2] = {0, 51'000'000};
+        store->plan.sidPath.count = c.filled;
+        store->plan.sidPath.first = c.first;
         if (c.filled < 29)
             store->plan.sidPath[c.filled + 1] = {99, 99};  // behind the end: never drawn
         auto painter = Draw(*store);
         const auto strips = painter->ShapesOf(kBlue);
         ASSERT_EQ(strips.size(), 1u);
-        EXPECT_EQ(strips[0]->vertices.size(), c.drawn) << c.filled;
+        ASSERT_EQ(strips[0]->vertices.size(), c.drawn) << c.filled;
+        if (c.meridianPoint) {
+            EXPECT_EQ(strips[0]->vertices[2].x, 0);
+        }
     }
 }
 
@@ -620,6 +642,7 @@ TEST(DrawMapHoldingTest, RacetrackAfterTheApproachOnTheSideOfTheTurn)
         store->plan.showApproachPath = 1;
         store->plan.approachPath[0] = {126'000'000, 37'000'000};
         store->plan.approachPath[1] = {static_cast<int32_t>(px), static_cast<int32_t>(py)};
+        store->plan.approachPath.count = 2;
         CCorvaneDoc doc;
         doc.approachLegs[0] = "RNW";
         doc.approachLegs[1] = c.legLine;
@@ -647,6 +670,7 @@ TEST(DrawMapHoldingTest, MatrixCallsAroundTheRacetrack)
     auto store = QuietStore();
     store->plan.showApproachPath = 1;
     store->plan.approachPath[0] = {127'000'000, 37'000'000};
+    store->plan.approachPath.count = 1;
     CCorvaneDoc doc;
     doc.approachLegs[0] = "HOLD 5000 - -1000000 -1000000 095 R 1.0 -1e+006 230 -1000000 -1000000";
     auto painter = Draw(*store, doc, std::nullopt, true);
@@ -688,6 +712,7 @@ TEST(DrawMapHoldingTest, NoRacetrackWhenTheLastDrawnLegIsNoHold)
         store->plan.showApproachPath = 1;
         for (std::size_t i = 0; i < c.points; ++i)
             store->plan.approachPath[i] = {static_cast<int32_t>(1'000 + i), 5};
+        store->plan.approachPath.count = c.points;
         CCorvaneDoc doc;
         doc.approachLegs[0] = "FIX 5000 - -1000000 -1000000";
         doc.approachLegs[1] = "OTHER";
@@ -706,6 +731,7 @@ TEST(DrawMapRouteTest, DrawsTheFirst200PointsOnly)
     store->plan.showRoute = 1;
     for (int32_t i = 0; i < 250; ++i)
         store->plan.routePositions[static_cast<std::size_t>(i)] = {1'000'000 + i * 10'000, 30'000'000};
+    store->plan.routeCount = 250;
     auto painter = Draw(*store, {}, std::nullopt, true);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 1u);
@@ -723,6 +749,7 @@ TEST(DrawMapRouteTest, LegAcrossTheDateLineRunsToTheMirroredPoint)
     store->plan.routePositions[1] = {179'500'000, 10'000'000};
     store->plan.routePositions[2] = {-179'500'000, 11'000'000};
     store->plan.routePositions[3] = {-170'000'000, 12'000'000};
+    store->plan.routeCount = 4;
     auto painter = Draw(*store);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 2u);
@@ -736,6 +763,7 @@ TEST(DrawMapRouteTest, ExactlyThreeHundredDegreesIsNoJump)
     store->plan.showRoute = 1;
     store->plan.routePositions[0] = {150'000'000, 1};
     store->plan.routePositions[1] = {-150'000'000, 2};
+    store->plan.routeCount = 2;
     auto painter = Draw(*store);
     const auto strips = painter->ShapesOf(kMagenta);
     ASSERT_EQ(strips.size(), 1u);

@@ -187,13 +187,16 @@ protected:
         p.approaches[2].name = "end";
         p.approaches[0].points[0] = GeoPoint{5'000'000, 6'000'000};
         p.approaches[0].points[1] = GeoPoint{5'000'001, 6'000'001};
+        p.approaches[0].pointCount = 2;
         p.approaches[0].legs[0] = "FAF";
         p.transitions[0].name = "ILS15L FIVE";
         for (std::size_t j = 0; j < 5; ++j)
             p.transitions[0].points[j] = GeoPoint{7'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[0].pointCount = 5;
         p.transitions[1].name = "ILS15L FULL";
         for (std::size_t j = 0; j < kProcedurePoints; ++j)
             p.transitions[1].points[j] = GeoPoint{9'000'000 + static_cast<int32_t>(j), 8'000'000};
+        p.transitions[1].pointCount = kProcedurePoints;
         p.transitions[2].name = "end";
         p.stars[0].name = "TWICE AAA 15L 15R 15L";
         p.stars[1].name = "OTHER FIVE 33";

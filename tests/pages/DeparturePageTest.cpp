@@ -190,12 +190,14 @@ protected:
             p.sids[0].points[j] = GeoPoint{1'000'000 + static_cast<int32_t>(j), 2'000'000};
             p.sids[0].legs[j] = "SID" + std::to_string(j);
         }
+        p.sids[0].pointCount = 4;
         p.transitions[0].name = "S1 T1";
         p.transitions[1].name = "S1 LONG";
         for (std::size_t j = 0; j < kProcedurePoints; ++j) {
             p.transitions[1].points[j] = GeoPoint{3'000'000 + static_cast<int32_t>(j), 4'000'000};
             p.transitions[1].legs[j] = "P" + std::to_string(j);
         }
+        p.transitions[1].pointCount = kProcedurePoints;
         p.transitions[2].name = "end";
         page.runwayList.Add("15");
     }

@@ -50,11 +50,11 @@ std::unique_ptr<NavigationStore> MakeStore()
     return store;
 }
 
-// "FIX/AIRWAY" of every route point, up to the first x 0.
+// "FIX/AIRWAY" of every route point the store counts.
 std::vector<std::string> RoutePoints(const NavigationStore& store)
 {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity && store.plan.routePositions[i].x != 0; ++i)
+    for (std::size_t i = 0; i < RouteLength(store.plan); ++i)
         out.push_back(store.plan.routeFixNames[i] + "/" + store.plan.routeAirways[i]);
     return out;
 }
@@ -195,7 +195,7 @@ TEST_P(ClassifyRoutePointTable, KindAndFrequencyOfEveryPoint)
     std::string text = c.text;
     ExpandRoute(store->database, store->plan, text);
     std::vector<std::string> kinds;
-    for (std::size_t i = 0; i < PlanPaths::kRouteCapacity && store->plan.routePositions[i].x != 0; ++i)
+    for (std::size_t i = 0; i < RouteLength(store->plan); ++i)
         kinds.push_back(store->plan.routeKinds[i] + "/" + store->plan.routeFrequencies[i]);
     EXPECT_EQ(kinds, c.kinds);
 }

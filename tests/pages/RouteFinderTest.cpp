@@ -399,18 +399,29 @@ TEST(RouteFinder, SaysSoWhenTwoNetworksDoNotConnect)
     EXPECT_TRUE(found.text.empty());
 }
 
-TEST(RouteFinder, PassesNoFixAtLongitudeZeroAndNoNameATextCannotCarry)
+TEST(RouteFinder, PassesAFixAtLongitudeZeroButNoNameATextCannotCarry)
 {
-    // The straight way over W1 crosses a record at longitude 0 (which ends
-    // every route); W2's name has a small letter the expansion would raise.
-    const FixtureWorld w{{"W1", 1, "AAA", -1.0, 50.0}, {"W1", 2, "ZZZ", 0.0, 50.0},  {"W1", 3, "BBB", 1.0, 50.0},
-                         {"w2", 1, "AAA", -1.0, 50.0}, {"w2", 2, "YYY", 0.01, 50.3}, {"w2", 3, "BBB", 1.0, 50.0},
-                         {"W3", 1, "AAA", -1.0, 50.0}, {"W3", 2, "XXX", 0.1, 50.6},  {"W3", 3, "BBB", 1.0, 50.0}};
-    const AirwayGraph graph(w.Records());
-    const RouteSearchResult found = FindAirwayRoute(graph, w.Fix("AAA"), w.Fix("BBB"));
-    ASSERT_EQ(found.outcome, RouteSearchOutcome::kFound);
-    EXPECT_EQ(found.text, "AAA W3 BBB");
-    w.Expect(found);
+    // The straight way over W1 crosses a record at longitude 0, a fix like
+    // any other; W2's name has a small letter the expansion would raise.
+    struct Case {
+        const char* name;
+        bool withW1;
+        const char* text;
+    };
+    for (const Case c : {Case{"over the meridian fix", true, "AAA W1 BBB"},
+                         Case{"W1 gone, not the small-letter w2", false, "AAA W3 BBB"}}) {
+        FixtureWorld w{{"w2", 1, "AAA", -1.0, 50.0}, {"w2", 2, "YYY", 0.01, 50.3}, {"w2", 3, "BBB", 1.0, 50.0},
+                       {"W3", 1, "AAA", -1.0, 50.0}, {"W3", 2, "XXX", 0.1, 50.6},  {"W3", 3, "BBB", 1.0, 50.0}};
+        if (c.withW1)
+            w = FixtureWorld{{"W1", 1, "AAA", -1.0, 50.0}, {"W1", 2, "ZZZ", 0.0, 50.0},  {"W1", 3, "BBB", 1.0, 50.0},
+                             {"w2", 1, "AAA", -1.0, 50.0}, {"w2", 2, "YYY", 0.01, 50.3}, {"w2", 3, "BBB", 1.0, 50.0},
+                             {"W3", 1, "AAA", -1.0, 50.0}, {"W3", 2, "XXX", 0.1, 50.6},  {"W3", 3, "BBB", 1.0, 50.0}};
+        const AirwayGraph graph(w.Records());
+        const RouteSearchResult found = FindAirwayRoute(graph, w.Fix("AAA"), w.Fix("BBB"));
+        ASSERT_EQ(found.outcome, RouteSearchOutcome::kFound) << c.name;
+        EXPECT_EQ(found.text, c.text) << c.name;
+        w.Expect(found);
+    }
 }
 
 TEST(RouteFinder, SplitsAWalkLongerThanTheExpansionWalks)

@@ -34,8 +34,11 @@ Translated Translate(const ProcedureStore& store, const std::string& line,
     result.tokens = LineTokens(line);
     auto out = std::make_unique<LegTranslation>();
     store.TranslateLegs(result.tokens, labels, *out);
-    result.points = PointsOf(out->points);
-    result.texts = TextsOf(*out);
+    // The points the translation counts, whatever their coordinates.
+    for (std::size_t i = 0; i < out->count && i < kProcedurePoints; ++i) {
+        result.points.push_back(out->points[i]);
+        result.texts.push_back(out->texts[i]);
+    }
     return result;
 }
 
@@ -153,6 +156,19 @@ TEST(RunwayReference, RnwEndingTheLineNamesNoRunway)
     const Translated t = Translate(*store, "SID X RNW 15L RNW", labels);
     EXPECT_EQ(t.points, (std::vector<GeoPoint>{k15L, k33R}));
     EXPECT_EQ(t.texts, (std::vector<std::string>{"RNW", "15L"}));
+}
+
+TEST(RunwayReference, PointsOnThePrimeMeridianDoNotEndTheLine)
+{
+    const GeoPoint zero{0, 2'100'000};
+    const GeoPoint threshold{0, 2'000'000};
+    const GeoPoint farEnd{-40'000, 2'000'000};
+    const auto store = StoreWithFixes({{"ZERO", zero}, {"ABC", kAbc}});
+    const std::vector<std::string> labels = {RunwayEndLabel("27", " ", threshold.x, threshold.y),
+                                             RunwayEndLabel("09", " ", farEnd.x, farEnd.y)};
+    const Translated t = Translate(*store, "SID X FIX ZERO FIX ABC RNW 27 FIX ABC", labels);
+    EXPECT_EQ(t.points, (std::vector<GeoPoint>{zero, kAbc, threshold, farEnd, kAbc}));
+    EXPECT_EQ(t.texts, (std::vector<std::string>{"ZERO", "ABC", "RNW", "27", "ABC"}));
 }
 
 TEST(RunwayReference, MissingRunwayEndLeavesTheLineWithoutPoints)

@@ -299,12 +299,16 @@ void ExpectEndWithin(const std::array<std::string, N>& table, std::size_t lastAl
     }
 }
 
-// Points of an entry: a run of points with x != 0, each with its leg text,
-// then nothing but (0, 0).
-void ExpectWellFormed(const ProcedureStore::Points& points, const ProcedureStore::LegLines& legs, const char* what)
+// Points of an entry: the points it counts, each with its leg text, then
+// nothing but (0, 0).
+void ExpectWellFormed(const Procedure& procedure, const char* what)
 {
+    const auto& points = procedure.points;
+    const auto& legs = procedure.legs;
+    if (procedure.pointCount > kProcedurePoints)
+        ADD_FAILURE() << what << " counts " << procedure.pointCount << " points";
     std::size_t j = 0;
-    for (; j < kProcedurePoints && points[j].x != 0; ++j) {
+    for (; j < procedure.pointCount && j < kProcedurePoints; ++j) {
         if (legs[j].empty() || Blanks(legs[j]) > 11)
             ADD_FAILURE() << what << " point " << j << " has the leg text \"" << legs[j] << "\"";
     }
@@ -335,21 +339,21 @@ void ExpectConsistent(const ProcedureStore& s)
             const std::size_t i = b * ProcedureStore::kSidsPerRunway + k;
             if (s.sids[i].name.empty()) {
                 free = true;
-                if (s.sids[i].points[0] != GeoPoint{})
+                if (s.sids[i].points[0] != GeoPoint{} || s.sids[i].pointCount != 0)
                     ADD_FAILURE() << "free SID entry " << i << " has points";
             } else {
                 if (free)
                     ADD_FAILURE() << "SID entry " << i << " after a free one";
             }
-            ExpectWellFormed(s.sids[i].points, s.sids[i].legs, "SID");
+            ExpectWellFormed(s.sids[i], "SID");
         }
     }
     for (std::size_t i = 0; i < ProcedureStore::kTransitionCapacity; ++i)
-        ExpectWellFormed(s.transitions[i].points, s.transitions[i].legs, "transition");
+        ExpectWellFormed(s.transitions[i], "transition");
     for (std::size_t i = 0; i < ProcedureStore::kStarCapacity; ++i)
-        ExpectWellFormed(s.stars[i].points, s.stars[i].legs, "STAR");
+        ExpectWellFormed(s.stars[i], "STAR");
     for (std::size_t i = 0; i < ProcedureStore::kApproachCapacity; ++i)
-        ExpectWellFormed(s.approaches[i].points, s.approaches[i].legs, "approach");
+        ExpectWellFormed(s.approaches[i], "approach");
 }
 
 std::string Fixture()
@@ -380,7 +384,7 @@ struct Reached {
         for (std::size_t b = 0; b < ProcedureStore::kRunwayCapacity; ++b)
             full[5] += !s.sids[b * ProcedureStore::kSidsPerRunway + ProcedureStore::kSidsPerRunway - 1].name.empty();
         for (std::size_t i = 0; i < ProcedureStore::kSidCapacity; ++i) {
-            if (s.sids[i].points[0].x != 0) {
+            if (s.sids[i].pointCount > 0) {
                 ++sidPoints;
                 break;
             }
@@ -469,8 +473,8 @@ TEST(LegTranslationFuzz, RandomLinesGiveWellFormedPoints)
                 ASSERT_EQ(tokens[i], "xxx") << "token " << i;
             }
         }
-        std::size_t j = 0;
-        for (; j < kProcedurePoints && out->points[j].x != 0; ++j) {
+        ASSERT_LE(out->count, kProcedurePoints);
+        for (std::size_t j = 0; j < out->count; ++j) {
             ASSERT_FALSE(out->texts[j].empty()) << j;
             ASSERT_LE(Blanks(out->texts[j]), 11u) << out->texts[j];
         }

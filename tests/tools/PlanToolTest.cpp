@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "navdata/Cp949.h"
@@ -491,6 +492,74 @@ TEST_F(PlanToolTest, NoteNamesTheFileWrittenInsteadOfAPlanWithoutUpperCasePln)
     ASSERT_EQ(suited.status, 0) << suited.err;
     EXPECT_EQ(suited.err.find("note:"), std::string::npos) << suited.err;
 }
+
+// A world across the prime meridian (tests/data/tools/meridian): the SID,
+// the route on A34, the STAR, the approach and the arrival runway each
+// have a point at longitude 0.000000, and points after it.
+class MeridianPlan : public PlanToolTest, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    MeridianPlan() { fs::copy(kFixture / "meridian", dir.path() / "meridian", fs::copy_options::recursive); }
+
+    static std::vector<std::string> Choices()
+    {
+        return {"--workdir", "meridian", "--departure", "ZPAR", "--runway", "28", "--sid", "MER1",
+                "--arrival", "ZLON", "--approach", "ILS28", "--star", "MID1",
+                "--plan-type", "IFR", "--cruise-altitude", "FL350"};
+    }
+
+    // Every name, in this order, in the file.
+    static void ExpectInOrder(const std::string& file, const std::vector<std::string>& names)
+    {
+        std::size_t at = 0;
+        for (const std::string& name : names) {
+            const std::size_t found = file.find(name, at);
+            ASSERT_NE(found, std::string::npos) << name << " missing after byte " << at << " of\n" << file;
+            at = found + name.size();
+        }
+    }
+
+    // SID MERID (x 0) LGX, route SITEX (x 0) DRAKX, STAR MIDXX ZEROA (x 0),
+    // approach ZEROB (x 0) FINAL, then the runway (its threshold at x 0).
+    static inline const std::vector<std::string> kFlown{"ZPAR", "MERID", "LGX",   "SITEX", "DRAKX",
+                                                        "MIDXX", "ZEROA", "ZEROB", "FINAL", "ZLON"};
+};
+
+TEST_P(MeridianPlan, EveryWriterKeepsThePointsAtLongitudeZeroAndAfterThem)
+{
+    const FormatCase& c = GetParam();
+    std::vector<std::string> plan = Choices();
+    plan.insert(plan.end(), {"--route", "LGX A34 MIDXX"});
+    const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string file = ReadFile(dir.path() / c.output);
+    ExpectInOrder(file, kFlown);
+    if (std::string_view(c.output).ends_with(".RTE")) {
+        // The route file goes on to the missed approach; its header counts
+        // every record: departure, 2 SID, 2 route, 2 STAR, 2 approach,
+        // runway, missed approach.
+        ExpectInOrder(file, {"ZLON", "MISSA"});
+        EXPECT_TRUE(file.starts_with("PMDG737NGFMC *2.1* and PMDGFMC *3.0*\r\n\r\n11\r\n\r\nZPAR\r\n")) << file;
+    }
+}
+
+TEST_P(MeridianPlan, FoundRouteCrossesTheMeridianOnItsFix)
+{
+    // The only way from LGX to MIDXX is A34 over SITEX at longitude 0.
+    const FormatCase& c = GetParam();
+    std::vector<std::string> plan = Choices();
+    plan.push_back("--find-route");
+    const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("corvane-plan: route found: LGX A34 MIDXX\n"), std::string::npos) << run.err;
+    ExpectInOrder(ReadFile(dir.path() / c.output), kFlown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MeridianPlan,
+                         ::testing::Values(FormatCase{"747", "plan.RTE", ""}, FormatCase{"737TNG", "plan.RTE", ""},
+                                           FormatCase{"FSX", "plan.PLN", ""}, FormatCase{"FS9", "plan.PLN", ""}),
+                         [](const ::testing::TestParamInfo<FormatCase>& param) {
+                             return std::string(param.param.format);
+                         });
 
 }  // namespace
 }  // namespace corvane
