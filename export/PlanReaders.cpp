@@ -176,11 +176,12 @@ std::string RouteTextOf(const std::vector<PlanFilePoint>& points)
             text = p.ident;
             continue;
         }
-        const bool lastOfRun = i + 1 == points.size() || points[i + 1].airway != p.airway || p.airway.empty();
+        const bool direct = p.airway.empty() || p.airway == "DCT" || p.airway == "DIRECT";
+        const bool lastOfRun = i + 1 == points.size() || points[i + 1].airway != p.airway || direct;
         if (!lastOfRun)
             continue;
         text += ' ';
-        text += p.airway.empty() ? std::string("DCT") : p.airway;
+        text += direct ? std::string("DCT") : p.airway;
         text += ' ';
         text += p.ident;
     }

@@ -51,12 +51,18 @@ struct PlanReadError {
 using PlanReadResult = std::variant<PlanChoices, PlanReadError>;
 
 PlanReadResult ReadRouteFile(std::string_view text);  // both FMC route files
+// The same, for the row of one aircraft: the 737NG's records end one "0"
+// line shorter than the 747's, which tells the two apart; a file that
+// shows neither length (another planner's) is taken as the 747's.
+PlanReadResult ReadRouteFile747(std::string_view text);
+PlanReadResult ReadRouteFile737NG(std::string_view text);
 PlanReadResult ReadFsxPlan(std::string_view text);
 PlanReadResult ReadFs9Plan(std::string_view text);
 
 // The route text of en-route points: the first ident, then at every change
 // of airway the airway and the last point reached by it; a point reached
-// without an airway is joined by DCT.
+// without an airway (or by "DCT" or "DIRECT", as files name a direct leg)
+// is joined by DCT.
 std::string RouteTextOf(const std::vector<PlanFilePoint>& points);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PageText.h"
+#include "pages/DirectLeg.h"
 
 namespace corvane {
 namespace {
@@ -99,6 +100,10 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
         const std::string& entryFix = token(j);
         const std::string& airway = token(j + 1);
         const std::string& exitFix = token(j + 2);
+        if (airway == kDirectWord) {
+            ExpandDirectSegment(database, plan, entryFix, exitFix, c, result);
+            continue;
+        }
 
         std::size_t r = 0;
         while (r < NavigationDatabase::kAirwayCapacity &&
