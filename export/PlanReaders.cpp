@@ -269,6 +269,38 @@ PlanReadResult ReadRouteFile(std::string_view text)
 
 namespace {
 
+// The departure record's thirteen lines start at line 5; then come the
+// record's closing "0" lines and its flag "0": eighteen on the 737NG's
+// file, nineteen on the 747's.
+std::size_t DepartureClosingZeros(std::string_view text)
+{
+    const auto lines = Lines(text);
+    std::size_t count = 0;
+    for (std::size_t i = 4 + 13; i < lines.size() && lines[i] == "0"; ++i)
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+PlanReadResult ReadRouteFile747(std::string_view text)
+{
+    PlanReadResult result = ReadRouteFile(text);
+    if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) == 18)
+        return Error(4 + 13 + 18, "a route file of the PMDG 737NG, not of the 747");
+    return result;
+}
+
+PlanReadResult ReadRouteFile737NG(std::string_view text)
+{
+    PlanReadResult result = ReadRouteFile(text);
+    if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) != 18)
+        return Error(4 + 13 + 18, "a route file of the PMDG 747, not of the 737NG");
+    return result;
+}
+
+namespace {
+
 // ---- a small XML reader --------------------------------------------------
 
 // The elements of an XML text as path ("A/B/C"), attributes and text, with

@@ -85,6 +85,9 @@ public:
     // Selection change of the airway list.
     void SelectAirway(std::size_t position);
 
+    // The paths the page expands the route into.
+    const PlanPaths& Plan() const { return ctx_.plan; }
+
 private:
     PageContext ctx_;
     std::unique_ptr<AirwayGraph> airwayGraph_;
