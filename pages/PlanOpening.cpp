@@ -3,6 +3,7 @@
 
 #include "pages/PlanOpening.h"
 
+#include <functional>
 #include <optional>
 
 namespace corvane {
@@ -38,6 +39,157 @@ std::string FromPointNames(const PlanChoices& choices, const PageList& list)
     return {};
 }
 
+// ---- a plan of points only ------------------------------------------------
+//
+// FS9 keeps neither procedure names nor airways, only the points in flight
+// order. The procedures are found as runs of those points: the SID and its
+// transition at the start, the approach, its transition, the STAR and its
+// transition at the end, each taken where its points are exactly the
+// file's (the writers list them so); what lies between is the route.
+
+using Points = std::vector<GeoPoint>;
+
+bool RunAt(const std::vector<PlanFilePoint>& file, std::size_t at, const Points& run)
+{
+    if (run.empty() || at + run.size() > file.size())
+        return false;
+    for (std::size_t k = 0; k < run.size(); ++k)
+        if (file[at + k].position != run[k])
+            return false;
+    return true;
+}
+
+// Slots [from, first unused) of a path; when butLast, without the last one
+// (which repeats the first point of the section after it).
+Points PathPoints(const PlanPaths::Path& path, std::size_t from, bool butLast)
+{
+    Points points;
+    for (std::size_t i = from; i < path.size() && path[i].x != 0; ++i)
+        points.push_back(path[i]);
+    if (butLast && !points.empty())
+        points.pop_back();
+    return points;
+}
+
+// Tries every entry of the list (select(k) makes it the page's choice) and
+// keeps the first whose points, as points() gives them, lie in the file at
+// the place that place(run length) gives; its run length, or 0 with none,
+// when reset() undoes the tries.
+template <typename Select, typename PointsOf, typename Place, typename Reset>
+std::size_t MatchList(const PageList& list, const std::vector<PlanFilePoint>& file, Select&& select,
+                      PointsOf&& points, Place&& place, Reset&& reset)
+{
+    const std::size_t count = list.Items().size();
+    for (std::size_t k = 0; k < count; ++k) {
+        select(k);
+        const Points run = points();
+        const auto at = place(run.size());
+        if (at && RunAt(file, *at, run))
+            return run.size();
+    }
+    if (count > 0)
+        reset();
+    return 0;
+}
+
+struct PointMatch {
+    std::size_t routeFirst = 0;  // file index of the route's first point
+    std::size_t routeEnd = 0;    // one past its last
+};
+
+PointMatch MatchByPoints(const PlanChoices& choices, DeparturePage& departure, ArrivalPage& arrival,
+                         const RoutePage& route)
+{
+    const auto& file = choices.routePoints;
+    const PlanPaths& plan = route.Plan();
+    const CCorvaneDoc& doc = route.Document();
+    std::size_t start = 0;
+    std::size_t end = file.size();
+    const auto here = [&](std::size_t) { return std::optional<std::size_t>(start); };
+    const auto before = [&](std::size_t n) {
+        return n <= end && end - n >= start ? std::optional<std::size_t>(end - n) : std::nullopt;
+    };
+
+    // The runway the file names first, then the others.
+    std::vector<std::size_t> runways;
+    if (const auto named = Offered(departure.runwayList, choices.departureRunway))
+        runways.push_back(*named);
+    for (std::size_t r = 0; r < departure.runwayList.Items().size(); ++r)
+        if (runways.empty() || r != runways.front())
+            runways.push_back(r);
+    bool sidFound = false;
+    for (const std::size_t r : runways) {
+        departure.SelectRunway(r);
+        std::size_t sidIndex = 0;
+        const std::size_t sid = MatchList(
+            departure.sidList, file, [&](std::size_t k) { departure.SelectSid(sidIndex = k); },
+            [&] { return PathPoints(plan.sidPath, 2, false); }, here, [] {});
+        if (sid == 0)
+            continue;
+        sidFound = true;
+        start += sid;
+        start += MatchList(
+            departure.transitionList, file, [&](std::size_t k) { departure.SelectTransition(k); },
+            [&] { return PathPoints(plan.sidTransitionPath, 1, false); }, here,
+            [&] { departure.SelectSid(sidIndex); });
+        break;
+    }
+    if (!sidFound) {
+        // No SID is flown: the airport as found, with the file's runway.
+        departure.FindAirport();
+        if (const auto named = Offered(departure.runwayList, choices.departureRunway))
+            departure.SelectRunway(*named);
+    }
+
+    std::size_t approachIndex = 0;
+    const std::size_t approach = MatchList(
+        arrival.approachList, file, [&](std::size_t k) { arrival.SelectApproach(approachIndex = k); },
+        [&] {
+            // Up to the runway, which the file lists as the airport.
+            Points points;
+            for (std::size_t i = 0; i < plan.approachPath.size() && plan.approachPath[i].x != 0; ++i) {
+                if (doc.approachLegs[i] == "RNW")
+                    break;
+                points.push_back(plan.approachPath[i]);
+            }
+            return points;
+        },
+        before, [&] { arrival.FindAirport(); });
+    if (approach > 0) {
+        end -= approach;
+        std::optional<std::size_t> transitionIndex;
+        const auto reselectApproachSide = [&] {
+            arrival.SelectApproach(approachIndex);
+            if (transitionIndex)
+                arrival.SelectApproachTransition(*transitionIndex);
+        };
+        std::size_t tried = 0;
+        end -= MatchList(
+            arrival.approachTransitionList, file,
+            [&](std::size_t k) { arrival.SelectApproachTransition(tried = k); },
+            [&] { return PathPoints(plan.approachTransitionPath, 0, true); }, before,
+            [&] { arrival.SelectApproach(approachIndex); });
+        if (arrival.approachTransitionList.SelectedText())
+            transitionIndex = tried;
+        std::size_t starIndex = 0;
+        const std::size_t star = MatchList(
+            arrival.starList, file, [&](std::size_t k) { arrival.SelectStar(starIndex = k); },
+            [&] { return PathPoints(plan.starPath, 0, true); }, before, reselectApproachSide);
+        end -= star;
+        if (star > 0)
+            end -= MatchList(
+                arrival.starTransitionList, file, [&](std::size_t k) { arrival.SelectStarTransition(k); },
+                [&] { return PathPoints(plan.starTransitionPath, 0, true); }, before,
+                [&] { arrival.SelectStar(starIndex); });
+    }
+    // The route begins at the last departure point and ends at the first
+    // arrival point, which the files list as the procedures'.
+    PointMatch match;
+    match.routeFirst = start > 0 ? start - 1 : 0;
+    match.routeEnd = end < file.size() ? end + 1 : end;
+    return match;
+}
+
 }  // namespace
 
 std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DeparturePage& departure, ArrivalPage& arrival,
@@ -53,9 +205,19 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
             unmatched.push_back(std::string(what) + " " + name);
     };
 
+    // A file of points only (no procedure names, no airways) has its
+    // procedures found among its points once both airports are found.
+    bool pointsOnly = !choices.routePoints.empty() && choices.sid.empty() && choices.star.empty() &&
+                      choices.approach.empty();
+    for (const PlanFilePoint& p : choices.routePoints)
+        pointsOnly = pointsOnly && p.airway.empty();
+
     std::string sid = choices.sid;
     departure.icaoText = choices.departureId;
-    if (departure.FindAirport()) {
+    const bool departureFound = departure.FindAirport();
+    if (departureFound && pointsOnly) {
+        // Found with the arrival below.
+    } else if (departureFound) {
         select(departure.runwayList, choices.departureRunway, "runway",
                [&](std::size_t k) { departure.SelectRunway(k); });
         if (sid.empty())
@@ -72,7 +234,10 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
     std::string approach = choices.approach;
     std::string star = choices.star;
     arrival.icaoText = choices.destinationId;
-    if (arrival.FindAirport()) {
+    const bool arrivalFound = arrival.FindAirport();
+    if (arrivalFound && pointsOnly) {
+        // Found below.
+    } else if (arrivalFound) {
         if (approach.empty())
             approach = FromAirways(choices, arrival.approachList);
         const bool guessed = choices.approach.empty() && choices.star.empty();
@@ -94,10 +259,16 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
 
     // The route keeps the points not flown on a selected procedure.
     std::string text = choices.routeText;
+    if (pointsOnly && departureFound && arrivalFound) {
+        const PointMatch match = MatchByPoints(choices, departure, arrival, route);
+        text = RouteTextOf(std::vector<PlanFilePoint>(choices.routePoints.begin() + static_cast<std::ptrdiff_t>(match.routeFirst),
+                                                      choices.routePoints.begin() + static_cast<std::ptrdiff_t>(match.routeEnd)));
+    }
     // The route's last airway leads to the first point of the arrival
     // procedures, which the file lists as theirs; it closes the route.
     std::string closingFix;
     std::string closingAirway;
+    std::function<std::string(const std::string&)> closingText;
     if (choices.sid.empty() && (!sid.empty() || !star.empty() || !approach.empty())) {
         std::vector<PlanFilePoint> points;
         const auto onProcedure = [&](const PlanFilePoint& p) {
@@ -114,12 +285,15 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
             }
         }
         text = RouteTextOf(points);
-        if (closingAirway.empty() || closingAirway == "DIRECT")
-            closingAirway = "DCT";
-        if (!text.empty() && !closingFix.empty() && closingFix != points.back().ident)
-            text += " " + closingAirway + " " + closingFix;
-        else
+        if (!points.empty() && !closingFix.empty() && closingFix != points.back().ident) {
+            closingText = [points, closingFix](const std::string& airway) mutable {
+                points.push_back(PlanFilePoint{closingFix, airway, {}});
+                return RouteTextOf(points);
+            };
+            text = closingText(closingAirway);
+        } else {
             closingFix.clear();
+        }
     }
     if (!choices.flightPlanType.empty())
         route.SelectFlightPlanType(choices.flightPlanType == "IFR" ? 1 : 0);
@@ -130,12 +304,11 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
     route.routeText = text;
     route.Confirm();
     // Not on that airway after all: the closing point is reached direct.
-    if (!closingFix.empty() && closingAirway != "DCT") {
+    if (!closingFix.empty() && !closingAirway.empty()) {
         const std::size_t n = route.lastExpansion.pointCount;
         const PlanPaths& plan = route.Plan();
         if (n == 0 || plan.routeFixNames[n - 1] != closingFix || !route.lastExpansion.segmentsNotFound.empty()) {
-            route.routeText = text.substr(0, text.size() - closingFix.size() - closingAirway.size() - 2) + " DCT " +
-                              closingFix;
+            route.routeText = closingText("");
             route.Confirm();
         }
     }
