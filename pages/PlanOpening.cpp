@@ -3,6 +3,7 @@
 
 #include "pages/PlanOpening.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -24,18 +25,6 @@ std::string FromAirways(const PlanChoices& choices, const PageList& list)
     for (const PlanFilePoint& p : choices.routePoints)
         if (Offered(list, p.airway))
             return p.airway;
-    return {};
-}
-
-// A simulator plan names no transitions either; a transition is named
-// after the fix where it leaves or joins its procedure, so the first one
-// the list offers whose name is a point of the file is taken.
-std::string FromPointNames(const PlanChoices& choices, const PageList& list)
-{
-    for (const std::string& item : list.Items())
-        for (const PlanFilePoint& p : choices.routePoints)
-            if (!item.empty() && p.ident == item)
-                return item;
     return {};
 }
 
@@ -69,6 +58,65 @@ Points PathPoints(const PlanPaths::Path& path, std::size_t from, bool butLast)
     if (butLast && !points.empty())
         points.pop_back();
     return points;
+}
+
+// A simulator plan names no transitions either; a transition is named
+// after the fix where it leaves or joins its procedure, so one the list
+// offers whose name is a point of the file is taken: the first whose own
+// points (select(k) makes it the page's choice, points() gives them) are
+// listed in the file one after the other, else the first by name alone.
+template <typename Select, typename PointsOf, typename Reset>
+std::string FromPointNames(const PlanChoices& choices, const PageList& list, Select&& select, PointsOf&& points,
+                           Reset&& reset, const std::string& preferred = {})
+{
+    const auto& file = choices.routePoints;
+    std::string byName;
+    bool tried = false;
+    auto items = list.Items();
+    // The expected name first, when the caller knows one.
+    if (const auto at = std::find(items.begin(), items.end(), preferred); !preferred.empty() && at != items.end())
+        std::rotate(items.begin(), at, at + 1);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const bool named = std::any_of(file.begin(), file.end(),
+                                       [&](const PlanFilePoint& p) { return !items[k].empty() && p.ident == items[k]; });
+        if (!named)
+            continue;
+        select(*list.Find(items[k]));
+        tried = true;
+        const Points run = points();
+        for (std::size_t at = 0; at < file.size(); ++at)
+            if (RunAt(file, at, run))
+                return items[k];
+        if (byName.empty())
+            byName = items[k];
+    }
+    // Tried and none taken: the procedure as it was, with no transition.
+    if (byName.empty() && tried)
+        reset();
+    return byName;
+}
+
+// The SID's own points (after the two runway ends) when the selected
+// runway offers it; selects it.
+Points SidPoints(DeparturePage& departure, const std::string& sid, const RoutePage& route)
+{
+    const auto k = departure.sidList.Find(sid);
+    if (!k)
+        return {};
+    departure.SelectSid(*k);
+    return PathPoints(route.Plan().sidPath, 2, false);
+}
+
+// The ident after the last point reached by the airway (a SID's name): a
+// simulator plan gives the SID's last point the route's airway, and the
+// SID transition is named after it.
+std::string AfterLastOf(const PlanChoices& choices, const std::string& airway)
+{
+    const auto& file = choices.routePoints;
+    for (std::size_t k = file.size(); k-- > 0;)
+        if (file[k].airway == airway)
+            return k + 1 < file.size() ? file[k + 1].ident : std::string();
+    return {};
 }
 
 // Tries every entry of the list (select(k) makes it the page's choice) and
@@ -222,9 +270,48 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
                [&](std::size_t k) { departure.SelectRunway(k); });
         if (sid.empty())
             sid = FromAirways(choices, departure.sidList);
+        // A simulator plan's departure position is the airport's first
+        // runway, not always the one its SID leaves from: the SID its
+        // points name is looked for on the other runways too.
+        if (choices.sid.empty() && sid.empty() && !choices.routePoints.empty()) {
+            const std::size_t runways = departure.runwayList.Items().size();
+            for (std::size_t r = 0; r < runways && sid.empty(); ++r) {
+                departure.SelectRunway(r);
+                sid = FromAirways(choices, departure.sidList);
+            }
+            if (sid.empty()) {
+                // None: the airport as found, with the named runway only.
+                departure.FindAirport();
+                if (const auto named = Offered(departure.runwayList, choices.departureRunway))
+                    departure.SelectRunway(*named);
+            }
+        }
+        // The same SID may leave from several runways: the one whose points
+        // are the file's first ones.
+        if (choices.sid.empty() && !sid.empty() && !RunAt(choices.routePoints, 0, SidPoints(departure, sid, route))) {
+            const std::size_t runways = departure.runwayList.Items().size();
+            for (std::size_t r = 0; r < runways; ++r) {
+                departure.SelectRunway(r);
+                if (RunAt(choices.routePoints, 0, SidPoints(departure, sid, route)))
+                    break;
+                if (r + 1 == runways) {
+                    if (const auto named = Offered(departure.runwayList, choices.departureRunway))
+                        departure.SelectRunway(*named);
+                }
+            }
+        }
         select(departure.sidList, sid, "SID", [&](std::size_t k) { departure.SelectSid(k); });
         const std::string sidTransition =
-            choices.sid.empty() && !sid.empty() ? FromPointNames(choices, departure.transitionList) : choices.sidTransition;
+            choices.sid.empty() && !sid.empty()
+                ? FromPointNames(
+                      choices, departure.transitionList, [&](std::size_t k) { departure.SelectTransition(k); },
+                      [&] { return PathPoints(route.Plan().sidTransitionPath, 1, false); },
+                      [&] {
+                          if (const auto k = departure.sidList.Find(sid))
+                              departure.SelectSid(*k);
+                      },
+                      AfterLastOf(choices, sid))
+                : choices.sidTransition;
         select(departure.transitionList, sidTransition, "SID transition",
                [&](std::size_t k) { departure.SelectTransition(k); });
     } else {
@@ -243,14 +330,30 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         const bool guessed = choices.approach.empty() && choices.star.empty();
         select(arrival.approachList, approach, "approach", [&](std::size_t k) { arrival.SelectApproach(k); });
         const std::string approachTransition =
-            guessed ? FromPointNames(choices, arrival.approachTransitionList) : choices.approachTransition;
+            guessed ? FromPointNames(
+                          choices, arrival.approachTransitionList,
+                          [&](std::size_t k) { arrival.SelectApproachTransition(k); },
+                          [&] { return PathPoints(route.Plan().approachTransitionPath, 0, true); },
+                          [&] {
+                              if (const auto k = arrival.approachList.Find(approach))
+                                  arrival.SelectApproach(*k);
+                          })
+                    : choices.approachTransition;
         select(arrival.approachTransitionList, approachTransition, "approach transition",
                [&](std::size_t k) { arrival.SelectApproachTransition(k); });
         if (star.empty())
             star = FromAirways(choices, arrival.starList);
         select(arrival.starList, star, "STAR", [&](std::size_t k) { arrival.SelectStar(k); });
         const std::string starTransition =
-            guessed && !star.empty() ? FromPointNames(choices, arrival.starTransitionList) : choices.starTransition;
+            guessed && !star.empty()
+                ? FromPointNames(
+                      choices, arrival.starTransitionList, [&](std::size_t k) { arrival.SelectStarTransition(k); },
+                      [&] { return PathPoints(route.Plan().starTransitionPath, 0, true); },
+                      [&] {
+                          if (const auto k = arrival.starList.Find(star))
+                              arrival.SelectStar(*k);
+                      })
+                : choices.starTransition;
         select(arrival.starTransitionList, starTransition, "STAR transition",
                [&](std::size_t k) { arrival.SelectStarTransition(k); });
     } else {
