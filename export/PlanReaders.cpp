@@ -186,6 +186,7 @@ PlanReadResult ReadRouteFile(std::string_view text)
         return Error(3, "the number of records is missing");
 
     PlanChoices plan;
+    plan.namesProcedures = true;
     // Record 1: the departure airport, its SID, position, runway.
     const std::size_t first = 4;
     if (lines.size() < first + 5 || lines[first + 1] != "1" || !RoutePosition(lines[first + 3]))

@@ -41,6 +41,9 @@ struct PlanChoices {
     std::string cruiseAltitude;   // empty when the file does not say
     // The en-route points as listed, for the names the route text keeps.
     std::vector<PlanFilePoint> routePoints;
+    // True when the file names its procedures (an empty name then means
+    // none was chosen); otherwise they are to be found from the points.
+    bool namesProcedures = false;
 };
 
 struct PlanReadError {

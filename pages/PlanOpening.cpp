@@ -255,8 +255,8 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
 
     // A file of points only (no procedure names, no airways) has its
     // procedures found among its points once both airports are found.
-    bool pointsOnly = !choices.routePoints.empty() && choices.sid.empty() && choices.star.empty() &&
-                      choices.approach.empty();
+    bool pointsOnly = !choices.namesProcedures && !choices.routePoints.empty() && choices.sid.empty() &&
+                      choices.star.empty() && choices.approach.empty();
     for (const PlanFilePoint& p : choices.routePoints)
         pointsOnly = pointsOnly && p.airway.empty();
 
@@ -273,7 +273,7 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         // A simulator plan's departure position is the airport's first
         // runway, not always the one its SID leaves from: the SID its
         // points name is looked for on the other runways too.
-        if (choices.sid.empty() && sid.empty() && !choices.routePoints.empty()) {
+        if (!choices.namesProcedures && sid.empty() && !choices.routePoints.empty()) {
             const std::size_t runways = departure.runwayList.Items().size();
             for (std::size_t r = 0; r < runways && sid.empty(); ++r) {
                 departure.SelectRunway(r);
@@ -288,7 +288,8 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         }
         // The same SID may leave from several runways: the one whose points
         // are the file's first ones.
-        if (choices.sid.empty() && !sid.empty() && !RunAt(choices.routePoints, 0, SidPoints(departure, sid, route))) {
+        if (!choices.namesProcedures && !sid.empty() &&
+            !RunAt(choices.routePoints, 0, SidPoints(departure, sid, route))) {
             const std::size_t runways = departure.runwayList.Items().size();
             for (std::size_t r = 0; r < runways; ++r) {
                 departure.SelectRunway(r);
