@@ -109,7 +109,17 @@ LegOptions CLegTableDock::Options() const
 
 void CLegTableDock::Refresh()
 {
-    LegTable table = BuildLegTable(doc_, view_.Store().database, view_.Store().plan, Options());
+    const PlanPaths& plan = view_.Store().plan;
+    const LegOptions options = Options();
+    Inputs inputs{CollectPlanWaypoints(doc_, plan),
+                  {doc_.departureId, doc_.destinationId, doc_.sidName, doc_.sidTransitionName, doc_.starName,
+                   doc_.starTransitionName, doc_.approachName, doc_.approachTransitionName},
+                  options.groundSpeedKnots,
+                  options.decimalYear};
+    if (shownOnce_ && inputs == builtFrom_)
+        return;
+    builtFrom_ = std::move(inputs);
+    LegTable table = BuildLegTable(doc_, view_.Store().database, plan, options);
     if (shownOnce_ && SameCells(table, table_)) {
         table_ = std::move(table);
         return;

@@ -2,7 +2,11 @@
 
 #include <QDockWidget>
 
+#include <string>
+#include <vector>
+
 #include "export/CorvaneDoc.h"
+#include "export/PlanWaypoints.h"
 #include "legs/LegTable.h"
 
 class QLabel;
@@ -49,6 +53,17 @@ private:
     QLabel* totals_ = nullptr;
     LegTable table_;
     bool shownOnce_ = false;
+    // What the shown table was built from. The panel is asked after every
+    // frame; the geodesics and the magnetic model run only when the plan,
+    // its names or the options changed since.
+    struct Inputs {
+        std::vector<PlanWaypoint> waypoints;
+        std::vector<std::string> names;
+        double groundSpeedKnots = 0;
+        double decimalYear = 0;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+    Inputs builtFrom_;
 };
 
 // The totals as the panel and the kneeboard write them.

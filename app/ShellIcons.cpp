@@ -47,7 +47,12 @@ void DrawFixTriangle(QPainter& p, QPointF centre, double size, const QColor& col
     p.drawPolygon(triangle);
 }
 
-void DrawFixNames(QPainter& p)
+}  // namespace
+
+// The buttons of the map's layers, in the table of layer commands.
+namespace layerIcons {
+
+void FixNames(QPainter& p)
 {
     DrawFixTriangle(p, QPointF(6, 12), 4, QColor(120, 120, 120));
     p.setPen(QPen(QColor(30, 30, 30), 1.5));
@@ -55,7 +60,7 @@ void DrawFixNames(QPainter& p)
     p.drawLine(QPointF(11, 8), QPointF(16, 8));
 }
 
-void DrawAirways(QPainter& p)
+void Airways(QPainter& p)
 {
     p.setPen(QPen(QColor(70, 70, 70), 1.5));
     p.drawLine(QPointF(4, 15), QPointF(15, 4));
@@ -63,7 +68,7 @@ void DrawAirways(QPainter& p)
     DrawFixTriangle(p, QPointF(14.5, 4.5), 2.5, QColor(30, 30, 30));
 }
 
-void DrawIcao(QPainter& p)
+void IcaoCodes(QPainter& p)
 {
     p.setPen(QPen(QColor(20, 120, 180), 1.5));
     p.setBrush(QColor(86, 206, 255));
@@ -72,7 +77,7 @@ void DrawIcao(QPainter& p)
     p.drawLine(QPointF(6, 13), QPointF(13, 6));
 }
 
-void DrawGrid(QPainter& p)
+void Grid(QPainter& p)
 {
     p.setPen(QPen(QColor(85, 85, 85), 1));
     for (int i = 0; i < 4; ++i) {
@@ -82,7 +87,7 @@ void DrawGrid(QPainter& p)
     }
 }
 
-void DrawRunways(QPainter& p)
+void Runways(QPainter& p)
 {
     p.setPen(QPen(QColor(0, 170, 0), 1));
     p.setBrush(QColor(0, 220, 0));
@@ -94,7 +99,7 @@ void DrawRunways(QPainter& p)
     p.drawRect(QRectF(7.5, 1.5, 4, 11));
 }
 
-void DrawNdb(QPainter& p)
+void NdbFrequencies(QPainter& p)
 {
     p.setPen(QPen(QColor(220, 0, 0), 1.5));
     p.setBrush(Qt::NoBrush);
@@ -103,7 +108,7 @@ void DrawNdb(QPainter& p)
     p.drawEllipse(QPointF(9.5, 9.5), 1.5, 1.5);
 }
 
-void DrawVor(QPainter& p)
+void VorFrequencies(QPainter& p)
 {
     QPolygonF hexagon;
     for (int i = 0; i < 6; ++i) {
@@ -114,6 +119,10 @@ void DrawVor(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(hexagon);
 }
+
+}  // namespace layerIcons
+
+namespace {
 
 void DrawClearQuery(QPainter& p)
 {
@@ -149,18 +158,6 @@ void DrawAbout(QPainter& p)
 }
 
 }  // namespace
-
-namespace layerIcons {
-
-void FixNames(QPainter& p) { DrawFixNames(p); }
-void Airways(QPainter& p) { DrawAirways(p); }
-void IcaoCodes(QPainter& p) { DrawIcao(p); }
-void Grid(QPainter& p) { DrawGrid(p); }
-void Runways(QPainter& p) { DrawRunways(p); }
-void NdbFrequencies(QPainter& p) { DrawNdb(p); }
-void VorFrequencies(QPainter& p) { DrawVor(p); }
-
-}  // namespace layerIcons
 
 QIcon ButtonIcon(IconPainter paint)
 {

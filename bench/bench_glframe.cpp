@@ -11,7 +11,12 @@
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
 // falls on both alike), prints the immediate/batched ratio per world and
-// zoom, and checks that both ways give the same frame pixel for pixel.
+// zoom, and checks that both ways give the same frame pixel for pixel. It
+// also times two repaints that change no view, each as a share of the
+// batched full frame, and checks that their pixels are the full frame's:
+// an expose (the kept frame is copied back) and a changed plan (the kept
+// picture of the navigation data is copied back and the plan's overlays
+// drawn on it).
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -44,10 +49,12 @@
 #include "export/CorvaneDoc.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/FrameworkServices.h"
-#include "pages/RouteExpansion.h"
+#include "bench/BenchWorld.h"
 
 namespace corvane {
 namespace {
+
+using namespace bench;
 
 // The widget itself, with one frame painted on demand into its own
 // framebuffer (makeCurrent binds it) instead of on the next update.
@@ -77,154 +84,6 @@ public:
     }
     bool SaveDocument(const std::string&, const std::string&) override { return false; }
 };
-
-// A small deterministic generator: the same world on every run.
-class Lcg {
-public:
-    uint32_t Next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(state_ >> 33);
-    }
-    int32_t Between(int32_t low, int32_t high)  // inclusive
-    {
-        return low + static_cast<int32_t>(Next() % static_cast<uint32_t>(high - low + 1));
-    }
-    // Anywhere on the map, never at longitude 0 (which would end a list).
-    GeoPoint Anywhere()
-    {
-        const int32_t x = Between(-179'500'000, 179'500'000);
-        return {x == 0 ? 1 : x, Between(-80'000'000, 80'000'000)};
-    }
-    GeoPoint Near(GeoPoint p, int32_t spread)
-    {
-        const int32_t x = p.x + Between(-spread, spread);
-        return {x == 0 ? 1 : x, p.y + Between(-spread, spread)};
-    }
-
-private:
-    uint64_t state_ = 0x5eed'c0ffee;
-};
-
-std::string Name(const char* prefix, std::size_t i) { return prefix + std::to_string(i % 100'000); }
-
-constexpr GeoPoint kKorea{127'000'000, 37'000'000};
-constexpr std::size_t kRecordsPerAirway = 25;
-constexpr std::size_t kQueriedAirwayRecords = 150;
-
-// How much of each table a world fills.
-struct WorldSize {
-    const char* name;
-    std::size_t coastline;
-    std::size_t airways;
-    std::size_t airports;
-    std::size_t ndbs;
-    std::size_t vors;
-    std::size_t outlines;
-    std::size_t ils;
-};
-
-constexpr WorldSize kRealScale{"real-scale", 60'000, 72'700, 13'800, 6'000, 3'900, 12'000, 3'000};
-constexpr WorldSize kCapacity{"capacity",
-                              NavigationDatabase::kCoastlineCapacity,
-                              NavigationDatabase::kAirwayCapacity,
-                              NavigationDatabase::kAirportCapacity,
-                              NavigationDatabase::kNdbCapacity,
-                              NavigationDatabase::kVorCapacity,
-                              NavigationDatabase::kCachedOutlineCapacity,
-                              NavigationDatabase::kCachedIlsCapacity};
-
-void FillWorld(NavigationStore& s, CCorvaneDoc& doc, FrameworkServices& services, const WorldSize& size)
-{
-    Lcg rng;
-    GeoPoint p = rng.Anywhere();
-    for (std::size_t i = 0; i < size.coastline; ++i) {
-        const bool newPiece = i % 400 == 0;
-        p = newPiece ? rng.Anywhere() : rng.Near(p, 60'000);
-        s.database.coastlinePens[i] = newPiece ? 0 : 1;
-        s.database.coastlinePoints[i] = p;
-    }
-    // Airways of 25 records, except the first, which crosses Korea and is
-    // the queried one.
-    for (std::size_t i = 0, sequence = 0, airway = 0; i < size.airways; ++i) {
-        const std::size_t length = airway == 0 ? kQueriedAirwayRecords : kRecordsPerAirway;
-        if (sequence == length) {
-            sequence = 0;
-            ++airway;
-        }
-        ++sequence;
-        if (sequence == 1)
-            p = airway == 0 ? rng.Near(kKorea, 3'000'000) : rng.Anywhere();
-        else
-            p = rng.Near(p, airway == 0 ? 150'000 : 1'500'000);
-        s.database.airwaySequence[i] = static_cast<int32_t>(sequence);
-        s.database.airwayNames[i] = Name("W", airway);
-        s.database.airwayFixNames[i] = Name("FX", i);
-        s.database.airwayFixPositions[i] = p;
-    }
-    for (std::size_t i = 0; i < size.airports; ++i) {
-        s.database.airportIcaos[i] = Name("K", i);
-        s.database.airportPositions[i] = rng.Anywhere();
-    }
-    for (std::size_t i = 0; i < size.ndbs; ++i) {
-        s.database.ndbIdents[i] = Name("N", i);
-        s.database.ndbFrequencies[i] = "350.00";
-        s.database.ndbPositions[i] = rng.Anywhere();
-    }
-    for (std::size_t i = 0; i < size.vors; ++i) {
-        s.database.vorIdents[i] = Name("V", i);
-        s.database.vorFrequencies[i] = "116.80";
-        s.database.vorPositions[i] = rng.Anywhere();
-    }
-    for (std::size_t i = 0; i < size.outlines; ++i) {
-        RunwayOutline& outline = s.database.cachedOutlines[i];
-        const GeoPoint c = rng.Anywhere();
-        outline = {{c, {c.x + 30'000, c.y + 10'000}, {c.x + 30'400, c.y + 9'000}, {c.x + 400, c.y - 1'000}}};
-    }
-    for (std::size_t i = 0; i < size.ils; ++i) {
-        IlsTriangle& triangle = s.database.cachedIlsTriangles[i];
-        const GeoPoint c = rng.Anywhere();
-        triangle = {c, {c.x + 100'000, c.y - 8'000}, {c.x + 100'000, c.y + 8'000}};
-    }
-
-    s.plan.departureGeometryShown = s.plan.arrivalGeometryShown = 1;
-    s.plan.departureOutlineCount = s.plan.arrivalOutlineCount = static_cast<int32_t>(PlanPaths::kAirportOutlinePoints);
-    s.plan.departureIlsCount = s.plan.arrivalIlsCount = static_cast<int32_t>(PlanPaths::kAirportIlsPoints);
-    for (auto* points : {&s.plan.departureOutlines, &s.plan.arrivalOutlines})
-        for (GeoPoint& q : *points)
-            q = rng.Near(kKorea, 40'000);
-    for (auto* points : {&s.plan.departureIls, &s.plan.arrivalIls})
-        for (GeoPoint& q : *points)
-            q = rng.Near(kKorea, 40'000);
-    for (std::size_t i = 0; i < PlanPaths::kTerminalFixCapacity; ++i) {
-        s.plan.terminalFixNames[i] = Name("T", i);
-        s.plan.terminalFixPositions[i] = rng.Near(kKorea, 400'000);
-    }
-
-    // A plan: six full paths, the approach ending in a right-hand hold,
-    // and a route of 500 points.
-    for (PlanPaths::Path* path : {&s.plan.sidPath, &s.plan.sidTransitionPath, &s.plan.approachPath, &s.plan.starPath,
-                                        &s.plan.approachTransitionPath, &s.plan.starTransitionPath}) {
-        p = rng.Near(kKorea, 500'000);
-        for (GeoPoint& q : *path)
-            q = p = rng.Near(p, 60'000);
-    }
-    doc.approachLegs[PlanPaths::kPathPoints - 1] =
-        "HOLD 5000 - -1000000 -1000000 337 R 1.0 -1e+006 230 -1000000 -1000000";
-    p = rng.Near(kKorea, 2'000'000);
-    for (GeoPoint& q : s.plan.routePositions)
-        q = p = rng.Near(p, 200'000);
-    s.plan.showSidPath = s.plan.showSidTransitionPath = s.plan.showApproachPath = s.plan.showStarPath = 1;
-    s.plan.showApproachTransitionPath = s.plan.showStarTransitionPath = s.plan.showRoute = 1;
-
-    // The queried airway as the route page's airway list queries it.
-    LookUpAirway(s.database, s.plan, Name("W", 0), services);
-
-    s.view.showFixNames = s.view.showAirways = s.view.showIcaoCodes = s.view.showGrid = s.view.showRunways = 1;
-    s.view.showVorFrequencies = s.view.showNdbFrequencies = 1;
-    s.view.panX = -kKorea.x;
-    s.view.panY = -kKorea.y;
-}
 
 struct GlFrameBench {
     QuietServices services;
@@ -260,6 +119,7 @@ bool StartView(int width, int height)
     if (!view.isValid() || view.Store().view.clientWidth <= 0)
         return false;
     FillWorld(view.Store(), bench->doc, bench->services, kCapacity);
+    view.DatabaseChanged();
     Bench() = std::move(bench);
     return true;
 }
@@ -284,8 +144,10 @@ void RunFrames(benchmark::State& state, bool immediate)
     store.view.zoom = static_cast<int32_t>(state.range(0));
     view.Painter().SetImmediateMode(immediate);
     view.PaintFrame();  // fonts are made on first use; time the frames after it
-    for (auto _ : state)
+    for (auto _ : state) {
+        view.DropMapImage();  // a full frame each time
         view.PaintFrame();
+    }
     state.counters["labels"] = view.Painter().LabelsDrawnThisFrame();
     state.counters["litPixels"] = static_cast<double>(LitPixels(view));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -318,8 +180,8 @@ bool PrintSummary(int pairs)
     GlFrameBench& bench = *Bench();
     FrameView& view = *bench.view;
     bool allSame = true;
-    std::printf("%-11s %6s %12s %12s %8s %8s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio", "labels",
-                "pixels");
+    std::printf("%-11s %6s %12s %12s %8s %8s %14s %14s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
+                "labels", "expose ms", "new plan ms", "pixels");
     for (const WorldSize* world : {&kRealScale, &kCapacity}) {
         {
             NavigationStore& store = view.Store();
@@ -329,6 +191,7 @@ bool PrintSummary(int pairs)
             store.plan = std::move(*std::make_unique<PlanPaths>());
             bench.doc = std::move(*std::make_unique<CCorvaneDoc>());
             FillWorld(store, bench.doc, bench.services, *world);
+            view.DatabaseChanged();
             store.view.clientWidth = saved.clientWidth;
             store.view.clientHeight = saved.clientHeight;
         }
@@ -338,21 +201,35 @@ bool PrintSummary(int pairs)
             view.PaintFrame();
             const QImage immediate = view.grabFramebuffer();
             view.Painter().SetImmediateMode(false);
-            view.PaintFrame();
+            view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
-            const bool same = immediate == batched;
+            view.ForgetPaintedFrame();
+            const QImage exposed = view.grabFramebuffer();  // the kept frame
+            view.DropFrameImage();
+            const QImage replanned = view.grabFramebuffer();  // the plan on the kept map
+            const bool same = immediate == batched && immediate == exposed && immediate == replanned;
             allSame = allSame && same;
-            std::vector<double> immediateTimes, batchedTimes;
+            std::vector<double> immediateTimes, batchedTimes, exposeTimes, replanTimes;
+            int labels = 0;
             for (int i = 0; i < pairs; ++i) {
                 view.Painter().SetImmediateMode(true);
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
+                view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
+                labels = view.Painter().LabelsDrawnThisFrame();
+                view.ForgetPaintedFrame();  // as after Qt composed it
+                exposeTimes.push_back(FrameMilliseconds(view));
+                view.DropFrameImage();  // as after a change of the plan
+                replanTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);
             const double ba = Median(batchedTimes);
-            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d  %s\n", world->name, zoom, im, ba, im / ba,
-                        view.Painter().LabelsDrawnThisFrame(), same ? "identical" : "DIFFERENT");
+            const double ex = Median(exposeTimes);
+            const double rp = Median(replanTimes);
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %7.2f %5.1f%% %7.2f %5.1f%%  %s\n", world->name, zoom, im,
+                        ba, im / ba, labels, ex, 100.0 * ex / ba, rp, 100.0 * rp / ba,
+                        same ? "identical" : "DIFFERENT");
             std::fflush(stdout);
         }
     }

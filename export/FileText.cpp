@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "export/Writers.h"
+#include "navdata/Cp949.h"
 
 namespace corvane {
 
@@ -47,6 +48,43 @@ std::string PositionLine(GeoPoint p, std::string_view tail)
 }
 
 namespace fileText {
+
+// The FSX file declares UTF-8, so the held CP949 bytes are converted, and
+// a name with "&" or "<" must not break the XML.
+std::string XmlText(std::string_view cp949)
+{
+    const std::string utf8 = Cp949ToUtf8(cp949);
+    std::string text;
+    text.reserve(utf8.size());
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': text += "&amp;"; break;
+        case '<': text += "&lt;"; break;
+        case '>': text += "&gt;"; break;
+        default: text += c; break;
+        }
+    }
+    return text;
+}
+
+// Inside the quoted id attribute the quotation mark must be escaped too.
+std::string XmlAttribute(std::string_view cp949)
+{
+    std::string text;
+    for (const char c : XmlText(cp949)) {
+        if (c == '"')
+            text += "&quot;";
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::string PlainDegrees(int32_t microDegrees)
+{
+    const std::string padded = FormatDegrees(microDegrees);
+    return padded.substr(padded.find_first_not_of(' '));
+}
 
 std::string LegName(std::string_view legLine, const LegFields& fields)
 {

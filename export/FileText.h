@@ -75,6 +75,15 @@ struct RouteSpan {
 };
 RouteSpan EnRouteSpan(const PlanPaths& plan);
 
+// Text held in CP949 as UTF-8 XML character data (with "&", "<" and ">"
+// escaped), and as the value of a quoted attribute ('"' escaped too).
+std::string XmlText(std::string_view cp949);
+std::string XmlAttribute(std::string_view cp949);
+
+// Micro-degrees as decimal degrees with six decimals and nothing in front:
+// "37.469075", "-70.500000".
+std::string PlainDegrees(int32_t microDegrees);
+
 // routeAirways[i], or empty past the table's end.
 const std::string& RouteAirwayOrEmpty(const PlanPaths& plan, std::size_t i);
 

@@ -13,37 +13,8 @@ namespace corvane {
 namespace {
 
 using fileText::LineBuilder;
-
-// The FSX file declares UTF-8, so the held CP949 bytes are converted, and
-// a name with "&" or "<" must not break the XML.
-std::string XmlText(std::string_view cp949)
-{
-    const std::string utf8 = Cp949ToUtf8(cp949);
-    std::string text;
-    text.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        default: text += c; break;
-        }
-    }
-    return text;
-}
-
-// Inside the quoted id attribute the quotation mark must be escaped too.
-std::string XmlAttribute(std::string_view cp949)
-{
-    std::string text;
-    for (const char c : XmlText(cp949)) {
-        if (c == '"')
-            text += "&quot;";
-        else
-            text += c;
-    }
-    return text;
-}
+using fileText::XmlAttribute;
+using fileText::XmlText;
 
 std::string FsxPosition(GeoPoint p)
 {

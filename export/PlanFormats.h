@@ -21,6 +21,9 @@ enum class PlanFormatId {
     Pmdg737Route,
     FsxPlan,
     Fs9Plan,
+    XPlaneFms,
+    MsfsPlan,
+    FlightGearRoute,
 };
 
 // Returns the whole file text (CR LF line ends).

@@ -44,6 +44,15 @@ struct PlanChoices {
     // True when the file names its procedures (an empty name then means
     // none was chosen); otherwise they are to be found from the points.
     bool namesProcedures = false;
+    // Transitions a file does not name but its points suggest (the point
+    // where a SID transition ends, where a STAR or approach transition
+    // begins): selected where the airport offers them, else left unnamed
+    // without a word, since most such points are no transition at all.
+    struct {
+        std::string sid;
+        std::string star;
+        std::string approach;
+    } guessedTransitions;
 };
 
 struct PlanReadError {
@@ -61,6 +70,9 @@ PlanReadResult ReadRouteFile747(std::string_view text);
 PlanReadResult ReadRouteFile737NG(std::string_view text);
 PlanReadResult ReadFsxPlan(std::string_view text);
 PlanReadResult ReadFs9Plan(std::string_view text);
+PlanReadResult ReadXPlaneFms(std::string_view text);
+PlanReadResult ReadMsfsPlan(std::string_view text);
+PlanReadResult ReadFlightGearRoute(std::string_view text);
 
 // The route text of en-route points: the first ident, then at every change
 // of airway the airway and the last point reached by it; a point reached

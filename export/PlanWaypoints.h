@@ -38,6 +38,8 @@ struct PlanWaypoint {
     PlanSection section = PlanSection::DepartureAirport;
     std::size_t routeIndex = 0;  // route points: the index into the expanded route
     bool reachedByApproach = false;  // arrival airport: stands for the approach's runway
+
+    friend bool operator==(const PlanWaypoint&, const PlanWaypoint&) = default;
 };
 
 // Departure airport, SID, SID transition, en-route points, STAR transition,

@@ -27,6 +27,9 @@ std::string WriteRouteFile747(const CCorvaneDoc& doc, const NavigationDatabase& 
 std::string WriteRouteFile737NG(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 std::string WriteFs9Plan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteXPlaneFms(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteMsfsPlan(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
+std::string WriteFlightGearRoute(const CCorvaneDoc& doc, const NavigationDatabase& database, const PlanPaths& plan);
 
 // The route file of the aircraft that exportFormat names: the 737NG for
 // exactly "737TNG", the 747 for any other text.

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzz::FuzzWorld& world = fuzz::FuzzWorld::Get();
     world.Write("NavData/wpNavAPT.txt", std::string_view(reinterpret_cast<const char*>(data), size));
     store->database.navDataPath = world.str() + "/NavData";
+    store->database.lookups.Clear();  // the runway file is new every run
     testing::FakeServices services;
     for (const char* icao : {"RKSI", "RJBB", "RJTT"}) {
         LookUpAirport(store->database, store->plan, icao, AirportSide::Departure, services);

@@ -97,9 +97,8 @@ int64_t Distance(GeoPoint a, GeoPoint b)
     return static_cast<int64_t>(std::sqrt(dx * dx + dy * dy));
 }
 
-void DrawAirways(const NavigationDatabase& database, MapPainter& painter)
+void DrawAirwayStrips(const NavigationDatabase& database, MapPainter& painter)
 {
-    painter.SetColor(kAirwayColor);
     painter.Begin(MapPainter::Primitive::LineStrip);
     for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
         const GeoPoint p = database.airwayFixPositions[i];
@@ -113,6 +112,21 @@ void DrawAirways(const NavigationDatabase& database, MapPainter& painter)
     painter.End();
 }
 
+// A static layer's geometry from the keeper when there is one, else its
+// primitives.
+void DrawKeptOrNot(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter,
+                   StaticGeometryKeeper* keeper)
+{
+    if (keeper == nullptr || !keeper->Draw(layer))
+        DrawStaticGeometry(database, layer, painter);
+}
+
+void DrawAirways(const NavigationDatabase& database, MapPainter& painter, StaticGeometryKeeper* keeper)
+{
+    painter.SetColor(kAirwayColor);
+    DrawKeptOrNot(database, StaticLayer::Airways, painter, keeper);
+}
+
 // Grid spacing in thousandths of a degree, coarser as the map shows more.
 int32_t GridSpacing(int32_t zoom)
 {
@@ -123,7 +137,9 @@ int32_t GridSpacing(int32_t zoom)
     return 90'000;
 }
 
-void DrawGrid(int32_t zoom, MapPainter& painter)
+// Lines wholly outside `visible` are left out: at the closest zoom the grid
+// has some fifty thousand lines, of which a handful cross the screen.
+void DrawGrid(int32_t zoom, MapPainter& painter, const std::optional<MapRect>& visible)
 {
     painter.SetColor(kGridColor);
     const int64_t step = GridSpacing(zoom) / std::max(zoom, 1);
@@ -131,6 +147,8 @@ void DrawGrid(int32_t zoom, MapPainter& painter)
         return;
     for (int64_t m = 0; m * step - 180'000 <= 180'000; ++m) {
         const double x = static_cast<double>((m * step - 180'000) * 1'000);
+        if (visible && (x < visible->minX || x > visible->maxX))
+            continue;
         painter.Begin(MapPainter::Primitive::LineStrip);
         painter.Vertex(x, -90'000'000);
         painter.Vertex(x, 90'000'000);
@@ -141,18 +159,19 @@ void DrawGrid(int32_t zoom, MapPainter& painter)
     for (int64_t m = 0;; ++m) {
         const int64_t thousandths = m * step - 90'000;
         const double y = static_cast<double>(thousandths * 1'000);
-        painter.Begin(MapPainter::Primitive::LineStrip);
-        painter.Vertex(-180'000'000, y);
-        painter.Vertex(180'000'000, y);
-        painter.End();
+        if (!visible || (y >= visible->minY && y <= visible->maxY)) {
+            painter.Begin(MapPainter::Primitive::LineStrip);
+            painter.Vertex(-180'000'000, y);
+            painter.Vertex(180'000'000, y);
+            painter.End();
+        }
         if (thousandths >= 90'000)
             break;
     }
 }
 
-void DrawCoastline(const NavigationDatabase& database, MapPainter& painter)
+void DrawCoastlineStrips(const NavigationDatabase& database, MapPainter& painter)
 {
-    painter.SetColor(kCoastlineColor);
     painter.Begin(MapPainter::Primitive::LineStrip);
     for (std::size_t i = 0; i < NavigationDatabase::kCoastlineCapacity; ++i) {
         if (i > 0 && database.coastlinePens[i] == 0) {
@@ -163,6 +182,12 @@ void DrawCoastline(const NavigationDatabase& database, MapPainter& painter)
         painter.Vertex(p.x, p.y);
     }
     painter.End();
+}
+
+void DrawCoastline(const NavigationDatabase& database, MapPainter& painter, StaticGeometryKeeper* keeper)
+{
+    painter.SetColor(kCoastlineColor);
+    DrawKeptOrNot(database, StaticLayer::Coastline, painter, keeper);
 }
 
 void DrawIcaoCodes(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors)
@@ -185,21 +210,9 @@ void DrawFixNames(const NavigationDatabase& database, MapPainter& painter, const
     }
 }
 
-// A navaid: its "IDENT(FREQ)" label up and right of it, and a polygon
-// round it with a vertex every `stepDegrees` degrees.
-void DrawNavaid(MapPainter& painter, LabelLayer& labels, GeoPoint p, const std::string& ident,
-                const std::string& frequency, int32_t labelOffset, double radius, int stepDegrees,
-                std::string& text)
+// The polygon round a navaid, a vertex every `stepDegrees` degrees.
+void DrawNavaidSymbol(MapPainter& painter, GeoPoint p, double radius, int stepDegrees)
 {
-    const float lx = LabelCoordinate(static_cast<int64_t>(p.x) + labelOffset);
-    const float ly = LabelCoordinate(static_cast<int64_t>(p.y) + labelOffset);
-    if (labels.Visible(lx, ly)) {
-        text.assign(ident);
-        text += '(';
-        text += frequency;
-        text += ')';
-        labels.Draw(lx, ly, text);
-    }
     painter.Begin(MapPainter::Primitive::LineLoop);
     for (int a = 0; a < 360; a += stepDegrees) {
         const float radians = static_cast<float>(a * kPiApprox / 180);
@@ -210,26 +223,60 @@ void DrawNavaid(MapPainter& painter, LabelLayer& labels, GeoPoint p, const std::
     painter.End();
 }
 
-int NavaidFontHeight(int32_t zoom) { return zoom >= 64 ? 13 : 12; }
-
-void DrawNdbs(const NavigationDatabase& database, int32_t zoom, MapPainter& painter, const std::optional<MapRect>& anchors)
+// The "IDENT(FREQ)" label up and right of a navaid.
+void DrawNavaidLabel(LabelLayer& labels, GeoPoint p, const std::string& ident, const std::string& frequency,
+                     int32_t labelOffset, std::string& text)
 {
-    LabelLayer labels(painter, kArial, NavaidFontHeight(zoom), anchors);
-    painter.SetColor(kNdbColor);
-    std::string text;
-    for (std::size_t i = 0; i < kNdbDrawLimit; ++i)
-        DrawNavaid(painter, labels, database.ndbPositions[i], database.ndbIdents[i], database.ndbFrequencies[i], 8'000,
-                   5'000, 30, text);
+    const float lx = LabelCoordinate(static_cast<int64_t>(p.x) + labelOffset);
+    const float ly = LabelCoordinate(static_cast<int64_t>(p.y) + labelOffset);
+    if (labels.Visible(lx, ly)) {
+        text.assign(ident);
+        text += '(';
+        text += frequency;
+        text += ')';
+        labels.Draw(lx, ly, text);
+    }
 }
 
-void DrawVors(const NavigationDatabase& database, int32_t zoom, MapPainter& painter, const std::optional<MapRect>& anchors)
+struct NavaidTable {
+    const GeoPoint* positions;
+    const std::string* idents;
+    const std::string* frequencies;
+    std::size_t drawn;
+    int32_t labelOffset;
+    double radius;
+    int stepDegrees;
+    StaticLayer symbols;
+};
+
+NavaidTable Ndbs(const NavigationDatabase& database)
+{
+    return {database.ndbPositions.data(), database.ndbIdents.data(), database.ndbFrequencies.data(),
+            kNdbDrawLimit, 8'000, 5'000, 30, StaticLayer::NdbSymbols};
+}
+
+NavaidTable Vors(const NavigationDatabase& database)
+{
+    return {database.vorPositions.data(), database.vorIdents.data(), database.vorFrequencies.data(),
+            NavigationDatabase::kVorCapacity, 10'000, 10'000, 60, StaticLayer::VorSymbols};
+}
+
+int NavaidFontHeight(int32_t zoom) { return zoom >= 64 ? 13 : 12; }
+
+// Each navaid's label and then its symbol; with kept symbols, all of them
+// first and the labels after (the same colour, so the same pixels).
+void DrawNavaids(const NavaidTable& table, Rgb color, int32_t zoom,
+                 MapPainter& painter, const std::optional<MapRect>& anchors, StaticGeometryKeeper* keeper)
 {
     LabelLayer labels(painter, kArial, NavaidFontHeight(zoom), anchors);
-    painter.SetColor(kVorColor);
+    painter.SetColor(color);
     std::string text;
-    for (std::size_t i = 0; i < NavigationDatabase::kVorCapacity; ++i)
-        DrawNavaid(painter, labels, database.vorPositions[i], database.vorIdents[i], database.vorFrequencies[i], 10'000,
-                   10'000, 60, text);
+    const bool kept = keeper != nullptr && keeper->Draw(table.symbols);
+    for (std::size_t i = 0; i < table.drawn; ++i) {
+        DrawNavaidLabel(labels, table.positions[i], table.idents[i], table.frequencies[i], table.labelOffset, text);
+        if (!kept)
+            DrawNavaidSymbol(painter, table.positions[i], table.radius, table.stepDegrees);
+    }
 }
 
 void DrawLoop(MapPainter& painter, const GeoPoint* points, std::size_t count)
@@ -240,16 +287,18 @@ void DrawLoop(MapPainter& painter, const GeoPoint* points, std::size_t count)
     painter.End();
 }
 
-void DrawCachedRunways(const NavigationDatabase& database, MapPainter& painter)
+void DrawRunwayOutlineLoops(const NavigationDatabase& database, MapPainter& painter)
 {
-    painter.SetColor(kRunwayColor);
     for (std::size_t o = 0; o < NavigationDatabase::kCachedOutlineCapacity && o * 4 < kOutlinePointLimit; ++o) {
         const RunwayOutline& outline = database.cachedOutlines[o];
         if (outline.corners[0].x == 0)
             break;
         DrawLoop(painter, outline.corners, 4);
     }
-    painter.SetColor(kIlsColor);
+}
+
+void DrawIlsTriangleLoops(const NavigationDatabase& database, MapPainter& painter)
+{
     for (std::size_t t = 0; t < NavigationDatabase::kCachedIlsCapacity && t * 3 < kIlsPointLimit; ++t) {
         const IlsTriangle& triangle = database.cachedIlsTriangles[t];
         if (triangle.apex.x == 0)
@@ -257,6 +306,14 @@ void DrawCachedRunways(const NavigationDatabase& database, MapPainter& painter)
         const GeoPoint corners[3] = {triangle.apex, triangle.base1, triangle.base2};
         DrawLoop(painter, corners, 3);
     }
+}
+
+void DrawCachedRunways(const NavigationDatabase& database, MapPainter& painter, StaticGeometryKeeper* keeper)
+{
+    painter.SetColor(kRunwayColor);
+    DrawKeptOrNot(database, StaticLayer::RunwayOutlines, painter, keeper);
+    painter.SetColor(kIlsColor);
+    DrawKeptOrNot(database, StaticLayer::IlsTriangles, painter, keeper);
 }
 
 // The runways and ILS of the departure or arrival airport, by their counts
@@ -453,6 +510,7 @@ struct LayerFrame {
     const MapScene& scene;
     MapPainter& painter;
     const std::optional<MapRect>& labelAnchors;
+    StaticGeometryKeeper* keeper;
 };
 
 // One layer of the map: drawn when its flag is on and the map is zoomed in
@@ -494,19 +552,28 @@ void DrawProcedurePath(const LayerFrame& f)
 // The order is the picture: a later layer paints over an earlier one.
 constexpr MapLayer kMapLayers[] = {
     {ViewFlag<&MapViewState::showAirways>, kAnyZoom,
-     [](const LayerFrame& f) { DrawAirways(f.scene.database, f.painter); }},
-    {ViewFlag<&MapViewState::showGrid>, kAnyZoom, [](const LayerFrame& f) { DrawGrid(f.scene.view.zoom, f.painter); }},
-    {Always, kAnyZoom, [](const LayerFrame& f) { DrawCoastline(f.scene.database, f.painter); }},
+     [](const LayerFrame& f) { DrawAirways(f.scene.database, f.painter, f.keeper); }},
+    {ViewFlag<&MapViewState::showGrid>, kAnyZoom, [](const LayerFrame& f) {
+         DrawGrid(f.scene.view.zoom, f.painter,
+                  f.keeper != nullptr ? f.keeper->VisibleArea() : std::optional<MapRect>{});
+     }},
+    {Always, kAnyZoom, [](const LayerFrame& f) { DrawCoastline(f.scene.database, f.painter, f.keeper); }},
     {ViewFlag<&MapViewState::showIcaoCodes>, 4,
      [](const LayerFrame& f) { DrawIcaoCodes(f.scene.database, f.painter, f.labelAnchors); }},
     {ViewFlag<&MapViewState::showFixNames>, 8,
      [](const LayerFrame& f) { DrawFixNames(f.scene.database, f.painter, f.labelAnchors); }},
     {ViewFlag<&MapViewState::showNdbFrequencies>, 8,
-     [](const LayerFrame& f) { DrawNdbs(f.scene.database, f.scene.view.zoom, f.painter, f.labelAnchors); }},
+     [](const LayerFrame& f) {
+         DrawNavaids(Ndbs(f.scene.database), kNdbColor, f.scene.view.zoom, f.painter,
+                     f.labelAnchors, f.keeper);
+     }},
     {ViewFlag<&MapViewState::showVorFrequencies>, 8,
-     [](const LayerFrame& f) { DrawVors(f.scene.database, f.scene.view.zoom, f.painter, f.labelAnchors); }},
+     [](const LayerFrame& f) {
+         DrawNavaids(Vors(f.scene.database), kVorColor, f.scene.view.zoom, f.painter,
+                     f.labelAnchors, f.keeper);
+     }},
     {ViewFlag<&MapViewState::showRunways>, kAnyZoom,
-     [](const LayerFrame& f) { DrawCachedRunways(f.scene.database, f.painter); }},
+     [](const LayerFrame& f) { DrawCachedRunways(f.scene.database, f.painter, f.keeper); }},
     {PlanFlag<&PlanPaths::departureGeometryShown>, kAnyZoom,
      [](const LayerFrame& f) {
          const PlanPaths& plan = f.scene.plan;
@@ -535,23 +602,145 @@ constexpr MapLayer kMapLayers[] = {
      [](const LayerFrame& f) { DrawQueriedAirway(f.scene.plan, f.scene.view.zoom, f.painter, f.labelAnchors); }},
 };
 
+// The first rows of kMapLayers draw the navigation data, the rest the
+// plan's overlays.
+constexpr std::size_t kNavigationDataLayers = 8;
+static_assert(kNavigationDataLayers < std::size(kMapLayers));
+
+void DrawLayers(const MapScene& scene, const LayerFrame& frame, std::size_t first, std::size_t end)
+{
+    for (std::size_t i = first; i < end; ++i) {
+        const MapLayer& layer = kMapLayers[i];
+        if (layer.shown(scene) && scene.view.zoom >= layer.minimumZoom)
+            layer.draw(frame);
+    }
+}
+
 }  // namespace
+
+void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter)
+{
+    switch (layer) {
+    case StaticLayer::Airways:
+        DrawAirwayStrips(database, painter);
+        break;
+    case StaticLayer::Coastline:
+        DrawCoastlineStrips(database, painter);
+        break;
+    case StaticLayer::NdbSymbols:
+    case StaticLayer::VorSymbols: {
+        const NavaidTable table = layer == StaticLayer::NdbSymbols ? Ndbs(database) : Vors(database);
+        for (std::size_t i = 0; i < table.drawn; ++i)
+            DrawNavaidSymbol(painter, table.positions[i], table.radius, table.stepDegrees);
+        break;
+    }
+    case StaticLayer::RunwayOutlines:
+        DrawRunwayOutlineLoops(database, painter);
+        break;
+    case StaticLayer::IlsTriangles:
+        DrawIlsTriangleLoops(database, painter);
+        break;
+    }
+}
+
+namespace {
+
+// FNV-1a over the bytes of what the overlays are drawn from.
+class Digest {
+public:
+    void Bytes(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            hash_ = (hash_ ^ p[i]) * 0x100000001B3ULL;
+    }
+    void Int(int64_t value) { Bytes(&value, sizeof value); }
+    template <typename T, std::size_t N>
+    void Points(const std::array<T, N>& points)
+    {
+        Bytes(points.data(), sizeof(T) * N);
+    }
+    void Text(const std::string& text)
+    {
+        Int(static_cast<int64_t>(text.size()));
+        Bytes(text.data(), text.size());
+    }
+    template <typename Range>
+    void Texts(const Range& texts)
+    {
+        Int(static_cast<int64_t>(std::size(texts)));
+        for (const std::string& text : texts)
+            Text(text);
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 0xCBF29CE484222325ULL;
+};
+
+}  // namespace
+
+uint64_t OverlayDigest(const MapScene& scene)
+{
+    const PlanPaths& plan = scene.plan;
+    Digest d;
+    for (const int32_t value :
+         {plan.departureGeometryShown, plan.departureOutlineCount, plan.departureIlsCount, plan.arrivalGeometryShown,
+          plan.arrivalOutlineCount, plan.arrivalIlsCount, plan.showSidPath, plan.showSidTransitionPath,
+          plan.showApproachPath, plan.showStarPath, plan.showApproachTransitionPath, plan.showStarTransitionPath,
+          plan.showRoute, plan.showQueriedAirway})
+        d.Int(value);
+    d.Points(plan.departureOutlines);
+    d.Points(plan.departureIls);
+    d.Points(plan.arrivalOutlines);
+    d.Points(plan.arrivalIls);
+    d.Texts(plan.terminalFixNames);
+    d.Points(plan.terminalFixPositions);
+    for (const PlanPaths::Path* path : {&plan.sidPath, &plan.sidTransitionPath, &plan.approachPath, &plan.starPath,
+                                        &plan.approachTransitionPath, &plan.starTransitionPath})
+        d.Points(*path);
+    d.Points(plan.routePositions);
+    d.Texts(plan.queryAirwayNames);
+    d.Texts(plan.queryFixNames);
+    d.Int(static_cast<int64_t>(plan.queryFixPositions.size()));
+    d.Bytes(plan.queryFixPositions.data(), plan.queryFixPositions.size() * sizeof(GeoPoint));
+    d.Texts(scene.approachLegs);
+    return d.Value();
+}
 
 MapScene SceneOf(const NavigationStore& store, const std::array<LegLine, kProcedurePoints>& approachLegs)
 {
     return MapScene{store.database, store.plan, store.view, approachLegs};
 }
 
-void DrawMap(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors)
+void DrawMap(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors,
+             StaticGeometryKeeper* keeper)
 {
     painter.Clear();
     painter.SetBackFacesAsOutlines();
     painter.Translate(scene.view.panX, scene.view.panY, 0);
+    const LayerFrame frame{scene, painter, labelAnchors, keeper};
+    DrawLayers(scene, frame, 0, std::size(kMapLayers));
+    painter.Flush();
+}
 
-    const LayerFrame frame{scene, painter, labelAnchors};
-    for (const MapLayer& layer : kMapLayers)
-        if (layer.shown(scene) && scene.view.zoom >= layer.minimumZoom)
-            layer.draw(frame);
+void DrawMapBase(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors,
+                 StaticGeometryKeeper* keeper)
+{
+    painter.Clear();
+    painter.SetBackFacesAsOutlines();
+    painter.Translate(scene.view.panX, scene.view.panY, 0);
+    const LayerFrame frame{scene, painter, labelAnchors, keeper};
+    DrawLayers(scene, frame, 0, kNavigationDataLayers);
+    painter.Flush();
+}
+
+void DrawMapOverlays(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors)
+{
+    painter.SetBackFacesAsOutlines();
+    painter.Translate(scene.view.panX, scene.view.panY, 0);
+    const LayerFrame frame{scene, painter, labelAnchors, nullptr};
+    DrawLayers(scene, frame, kNavigationDataLayers, std::size(kMapLayers));
     painter.Flush();
 }
 

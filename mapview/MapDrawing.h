@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "mapview/MapPainter.h"
@@ -21,6 +22,33 @@ struct MapScene {
 
 MapScene SceneOf(const NavigationStore& store, const std::array<LegLine, kProcedurePoints>& approachLegs);
 
+// The layers whose geometry depends on the navigation database alone, not
+// on the view or the plan: a painter may keep it between frames.
+enum class StaticLayer { Airways, Coastline, NdbSymbols, VorSymbols, RunwayOutlines, IlsTriangles };
+inline constexpr StaticLayer kStaticLayers[] = {StaticLayer::Airways,    StaticLayer::Coastline,
+                                                StaticLayer::NdbSymbols, StaticLayer::VorSymbols,
+                                                StaticLayer::RunwayOutlines, StaticLayer::IlsTriangles};
+
+// The primitives DrawMap draws for a static layer, in its order, without
+// setting colour or width: what a keeper of the geometry records once.
+void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter);
+
+// Geometry of the static layers kept between frames (the GL map keeps it
+// in buffer objects). Draw writes a layer's geometry in the painter's
+// current colour, width and matrix, giving the pixels DrawStaticGeometry
+// would give in that state; false when it has none, and the caller draws
+// the primitives itself.
+//
+// VisibleArea: the map area outside which no geometry can show a pixel this
+// frame (the view widened by a margin), if known; the grid's lines that lie
+// wholly outside it are then not sent.
+class StaticGeometryKeeper {
+public:
+    virtual ~StaticGeometryKeeper() = default;
+    virtual bool Draw(StaticLayer layer) = 0;
+    virtual std::optional<MapRect> VisibleArea() const { return std::nullopt; }
+};
+
 // Paints one frame of the map into a painter whose projection the caller
 // has set (Viewport) and whose model-view is the identity: every layer of the
 // scene in its fixed order, each behind its display flag and zoom gate,
@@ -32,7 +60,27 @@ MapScene SceneOf(const NavigationStore& store, const std::array<LegLine, kProced
 // its anchor outside the view volume is not drawn), so with the view's
 // Viewport::LabelCullRect() the picture is the same as without it, only
 // without the cost of some hundred thousand invisible label calls.
+//
+// keeper: when given, draws the geometry of the static layers in place of
+// the primitives. Within a layer, labels and geometry share one colour, so
+// drawing a layer's labels after its kept geometry gives the same pixels.
 void DrawMap(const MapScene& scene, MapPainter& painter,
-             const std::optional<MapRect>& labelAnchors = std::nullopt);
+             const std::optional<MapRect>& labelAnchors = std::nullopt, StaticGeometryKeeper* keeper = nullptr);
+
+// The two halves of DrawMap, for a painter that keeps the picture of the
+// navigation data between frames: DrawMapBase clears and draws the
+// navigation data, DrawMapOverlays the plan's overlays on top of it. Both
+// start from the identity model-view, as DrawMap does, and leave it
+// translated by the pan: reset it between them and the two paint what
+// DrawMap paints.
+void DrawMapBase(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors = std::nullopt,
+                 StaticGeometryKeeper* keeper = nullptr);
+void DrawMapOverlays(const MapScene& scene, MapPainter& painter,
+                     const std::optional<MapRect>& labelAnchors = std::nullopt);
+
+// A 64-bit digest of everything in the plan and the approach's leg texts
+// that DrawMapOverlays reads: equal digests with an equal view mean the
+// same overlays.
+uint64_t OverlayDigest(const MapScene& scene);
 
 }  // namespace corvane

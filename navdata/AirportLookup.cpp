@@ -23,15 +23,23 @@ int32_t CopyPoints(std::array<GeoPoint, N>& target, const std::vector<GeoPoint>&
 void LookUpAirport(const NavigationDatabase& database, PlanPaths& plan, const std::string& icao, AirportSide side,
                    FrameworkServices& services)
 {
-    // Every lookup reads the runway file again; the ends of one code need
-    // not be consecutive. Without the file the airport simply has no ends.
+    // The ends of one code need not be consecutive. Without the file the
+    // airport simply has no ends.
     std::vector<RunwayEnd> ends;
     ends.reserve(kMaxRunwayEnds);
-    if (auto reader = TextReader::Open(JoinPath(database.navDataPath, "wpNavAPT.txt"))) {
-        RunwayRecord record;
-        while (ends.size() < kMaxRunwayEnds && ReadRunwayRecord(*reader, record))
-            if (record.icao == icao)
+    RunwayRecord record;
+    if (database.lookups.scanTables) {
+        if (auto reader = TextReader::Open(JoinPath(database.navDataPath, "wpNavAPT.txt")))
+            while (ends.size() < kMaxRunwayEnds && ReadRunwayRecord(*reader, record))
+                if (record.icao == icao)
+                    ends.push_back(std::move(record.end));
+    } else {
+        // The file is read once, at the first lookup after loading.
+        database.lookups.RunwayEnds(database).ForEachLineOf(icao, [&](std::string_view line) {
+            if (ParseRunwayLine(line, record))
                 ends.push_back(std::move(record.end));
+            return ends.size() < kMaxRunwayEnds;
+        });
     }
 
     for (std::size_t i = 0; i < ends.size(); ++i)

@@ -22,7 +22,7 @@ void CScan::SkipSpace()
         ++pos_;
 }
 
-bool CScan::Word(std::string& out, std::size_t maxWidth)
+bool CScan::Word(std::string_view& out, std::size_t maxWidth)
 {
     SkipSpace();
     const std::size_t start = pos_;
@@ -30,7 +30,16 @@ bool CScan::Word(std::string& out, std::size_t maxWidth)
         ++pos_;
     if (pos_ == start)
         return false;
-    out.assign(text_.substr(start, pos_ - start));
+    out = text_.substr(start, pos_ - start);
+    return true;
+}
+
+bool CScan::Word(std::string& out, std::size_t maxWidth)
+{
+    std::string_view word;
+    if (!Word(word, maxWidth))
+        return false;
+    out.assign(word);
     return true;
 }
 

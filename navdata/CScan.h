@@ -18,6 +18,7 @@ public:
     explicit CScan(std::string_view text) : text_(text) {}
 
     bool Word(std::string& out, std::size_t maxWidth);  // "%Ns"
+    bool Word(std::string_view& out, std::size_t maxWidth);  // same, the word left in the text
     bool Int(int32_t& out);                             // "%d"
     bool Double(double& out);                           // "%lf"
     bool Chars(std::string& out, std::size_t n);        // "%Nc"

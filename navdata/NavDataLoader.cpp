@@ -7,8 +7,9 @@
 #include "Cp949.h"
 #include "MicroDegrees.h"
 #include "ProfileReader.h"
+#include "FileBytes.h"
 #include "RunwayCache.h"
-#include "TextReader.h"
+#include "TextLines.h"
 #include "resources/UiTexts.h"
 #include "UiString.h"
 
@@ -31,13 +32,6 @@ constexpr std::size_t kNavaidLongitudeColumn = 43;  // columns 44-54
 constexpr std::size_t kNavaidLongitudeWidth = 11;
 constexpr std::size_t kNavaidFrequencyColumn = 54;  // columns 55-60
 constexpr std::size_t kNavaidFrequencyWidth = 6;
-
-std::string_view WithoutLineFeed(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    return line;
-}
 
 // A width-limited word that filled its width and is still followed by a
 // non-blank was longer than the field allows.
@@ -84,7 +78,7 @@ bool ParseCoastlineLine(std::string_view line, GeoPoint& point, int32_t& pen)
 bool ParseAirportLine(std::string_view line, std::string& icao, GeoPoint& position)
 {
     CScan scan(line);
-    std::string code;
+    std::string_view code;
     if (!scan.Word(code, 4))
         return false;
     const std::string_view rest = scan.Rest();
@@ -97,15 +91,15 @@ bool ParseAirportLine(std::string_view line, std::string& icao, GeoPoint& positi
     GeoPoint p;
     if (!DegreesToMicro(longitude, p.x) || !DegreesToMicro(latitude, p.y))
         return false;
-    icao = std::move(code);
+    icao = code;
     position = p;
     return true;
 }
 
 struct AirwayRecord {
-    std::string airway;
+    std::string_view airway;
     int32_t sequence = 0;
-    std::string fix;
+    std::string_view fix;
     GeoPoint position;
 };
 
@@ -126,53 +120,51 @@ bool ParseAirwayLine(std::string_view line, AirwayRecord& record)
         return false;
     if (!DegreesToMicro(longitude, r.position.x) || !DegreesToMicro(latitude, r.position.y))
         return false;
-    record = std::move(r);
+    record = r;
     return true;
 }
 
 // Reads a line-oriented file piece by piece, skipping comments, and hands
 // every other piece to take(); stops when take() says the table is full.
 template <typename Take>
-void ForEachRecordLine(TextReader& reader, Take take)
+void ForEachRecordLine(std::string_view bytes, Take take)
 {
-    std::string line;
-    while (reader.GetLine(line, kLineBuffer)) {
-        if (line.front() == ';')
-            continue;
-        if (!take(std::string_view(line)))
-            return;
-    }
+    ForEachTextPiece(bytes, kLineBuffer, [&](std::string_view line, bool) {
+        if (!line.empty() && line.front() == ';')
+            return true;
+        return take(line);
+    });
 }
 
-void LoadCoastline(NavigationDatabase& database, TextReader& reader)
+void LoadCoastline(NavigationDatabase& database, std::string_view bytes)
 {
     std::size_t count = 0;
-    ForEachRecordLine(reader, [&](std::string_view line) {
+    ForEachRecordLine(bytes, [&](std::string_view line) {
         if (ParseCoastlineLine(line, database.coastlinePoints[count], database.coastlinePens[count]))
             ++count;
         return count < NavigationDatabase::kCoastlineCapacity;
     });
 }
 
-void LoadAirports(NavigationDatabase& database, TextReader& reader)
+void LoadAirports(NavigationDatabase& database, std::string_view bytes)
 {
     std::size_t count = 0;
-    ForEachRecordLine(reader, [&](std::string_view line) {
+    ForEachRecordLine(bytes, [&](std::string_view line) {
         if (ParseAirportLine(line, database.airportIcaos[count], database.airportPositions[count]))
             ++count;
         return count < NavigationDatabase::kAirportCapacity;
     });
 }
 
-void LoadAirways(NavigationDatabase& database, TextReader& reader)
+void LoadAirways(NavigationDatabase& database, std::string_view bytes)
 {
     std::size_t count = 0;
     AirwayRecord record;
-    ForEachRecordLine(reader, [&](std::string_view line) {
+    ForEachRecordLine(bytes, [&](std::string_view line) {
         if (ParseAirwayLine(line, record)) {
-            database.airwayNames[count] = std::move(record.airway);
+            database.airwayNames[count] = record.airway;
             database.airwaySequence[count] = record.sequence;
-            database.airwayFixNames[count] = std::move(record.fix);
+            database.airwayFixNames[count] = record.fix;
             database.airwayFixPositions[count] = record.position;
             ++count;
         }
@@ -183,28 +175,26 @@ void LoadAirways(NavigationDatabase& database, TextReader& reader)
 // The navaid file is fixed-width. Each record is taken from its own line by
 // column, so a short line, an over-long one or a long comment cannot shift
 // the records after it.
-void LoadNavaids(NavigationDatabase& database, TextReader& reader)
+void LoadNavaids(NavigationDatabase& database, std::string_view bytes)
 {
     std::size_t vorCount = 0;
     std::size_t ndbCount = 0;
-    std::string raw;
-    while (reader.GetLine(raw, SIZE_MAX)) {
-        const std::string_view line = WithoutLineFeed(raw);
+    ForEachTextLine(bytes, [&](std::string_view line, bool) {
         if (line.empty() || line.front() == ';')
-            continue;
+            return true;
         const std::string_view type = FixedField(line, kNavaidTypeColumn, kNavaidTypeWidth);
         const bool isVor = type == "VORD";
         const bool isNdb = type == "NDB ";
         if (!isVor && !isNdb)
-            continue;
+            return true;
         if ((isVor && vorCount >= NavigationDatabase::kVorCapacity) ||
             (isNdb && ndbCount >= NavigationDatabase::kNdbCapacity))
-            continue;
+            return true;
 
         GeoPoint position;
         if (!ReadFixedWidthPosition(line, kNavaidLatitudeColumn, kNavaidLatitudeWidth, kNavaidLongitudeColumn,
                                     kNavaidLongitudeWidth, position))
-            continue;
+            return true;
 
         const std::string_view ident = TrimSpace(FixedField(line, kNavaidIdentColumn, kNavaidIdentWidth));
         const std::string_view frequency = FixedField(line, kNavaidFrequencyColumn, kNavaidFrequencyWidth);
@@ -219,7 +209,8 @@ void LoadNavaids(NavigationDatabase& database, TextReader& reader)
             database.ndbFrequencies[ndbCount] = frequency;
             ++ndbCount;
         }
-    }
+        return true;
+    });
 }
 
 // The working directory is a file-system path (UTF-8 here); the message
@@ -275,25 +266,27 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     store.plan.arrivalIlsCount = 0;
 
     NavigationDatabase& database = store.database;
+    database.lookups.Clear();
     const std::string workingDirectory = services.WorkingDirectory();
     const std::string iniPath = JoinPath(workingDirectory, "Corvane.ini");
     // A configuration that cannot be read (a folder, an I/O error) ends the
     // program as a missing one does.
-    if (!TextReader::Open(iniPath))
+    const auto ini = ReadFileBytes(iniPath);
+    if (!ini)
         return EndWithMessage(services,
                               WorkingDirectoryPathForMessage(iniPath) + Utf8ToCp949(UiString(ui::kIniMissingSuffix)));
 
-    database.navDataPath = ReadProfileString(iniPath, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
-    database.sidStarsPath = ReadProfileString(iniPath, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
+    database.navDataPath = ProfileStringOf(*ini, "PATH", "NavData", "", NavigationDatabase::kPathCapacity);
+    database.sidStarsPath = ProfileStringOf(*ini, "PATH", "SIDSTARS", "", NavigationDatabase::kPathCapacity);
 
     const std::string coastlinePath = JoinPath(workingDirectory, "worldmap.txt");
-    auto coastline = TextReader::Open(coastlinePath);
+    const auto coastline = ReadFileBytes(coastlinePath);
     if (!coastline)
         return EndForMissingDataFile(services, WorkingDirectoryPathForMessage(coastlinePath));
     LoadCoastline(database, *coastline);
 
     const std::string airportPath = JoinPath(database.navDataPath, "airports.dat");
-    auto airports = TextReader::Open(airportPath);
+    const auto airports = ReadFileBytes(airportPath);
     if (!airports) {
         // Without a data folder from the configuration the program looked in
         // the root folder; say first that the configuration is at fault.
@@ -305,13 +298,13 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
     LoadAirports(database, *airports);
 
     const std::string airwayPath = JoinPath(database.navDataPath, "wpNavRTE.txt");
-    auto airways = TextReader::Open(airwayPath);
+    const auto airways = ReadFileBytes(airwayPath);
     if (!airways)
         return EndForMissingDataFile(services, airwayPath);
     LoadAirways(database, *airways);
 
     const std::string navaidPath = JoinPath(database.navDataPath, "wpNavAID.txt");
-    auto navaids = TextReader::Open(navaidPath);
+    const auto navaids = ReadFileBytes(navaidPath);
     if (!navaids)
         return EndForMissingDataFile(services, navaidPath);
     LoadNavaids(database, *navaids);

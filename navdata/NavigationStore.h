@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GeoPoint.h"
+#include "NavigationLookups.h"
 
 namespace corvane {
 
@@ -55,6 +56,10 @@ struct NavigationDatabase {
     std::array<std::string, kVorCapacity> vorFrequencies;
     std::array<std::string, kNdbCapacity> ndbIdents;  // white space trimmed
     std::array<std::string, kVorCapacity> vorIdents;
+
+    // Indexes over the tables above for the plan's look-ups, built on first
+    // use and dropped when the data is loaded again.
+    NavigationLookups lookups;
 };
 
 // What the plan puts on the map: the two airports' runway geometry and the

@@ -1,9 +1,11 @@
 #include "ProfileReader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "CScan.h"
-#include "TextReader.h"
+#include "FileBytes.h"
+#include "TextLines.h"
 
 namespace corvane {
 namespace {
@@ -38,36 +40,40 @@ std::string ReadProfileString(const std::string& iniPath, std::string_view secti
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize)
 {
-    auto reader = TextReader::Open(iniPath);
-    if (!reader)
+    const auto bytes = ReadFileBytes(iniPath);
+    if (!bytes)
         return CutToBuffer(TrimSpace(defaultValue), bufferSize);
+    return ProfileStringOf(*bytes, section, key, defaultValue, bufferSize);
+}
 
+std::string ProfileStringOf(std::string_view fileBytes, std::string_view section, std::string_view key,
+                            std::string_view defaultValue, std::size_t bufferSize)
+{
     bool inSection = false;
-    std::string line;
-    while (reader->GetLine(line, SIZE_MAX)) {
-        std::string_view text = TrimSpace(line);
+    std::optional<std::string_view> found;
+    ForEachTextLine(fileBytes, [&](std::string_view line, bool) {
+        const std::string_view text = TrimSpace(line);
         if (text.empty())
-            continue;
+            return true;
         if (text.front() == '[') {
             const std::size_t close = text.find(']');
             const std::string_view name =
                 TrimSpace(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             inSection = ProfileNamesEqual(name, section);
-            continue;
+            return true;
         }
         if (!inSection)
-            continue;
+            return true;
         const std::size_t eq = text.find('=');
-        if (eq == std::string_view::npos)
-            continue;
-        if (!ProfileNamesEqual(TrimSpace(text.substr(0, eq)), key))
-            continue;
+        if (eq == std::string_view::npos || !ProfileNamesEqual(TrimSpace(text.substr(0, eq)), key))
+            return true;
         std::string_view value = TrimSpace(text.substr(eq + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
-        return CutToBuffer(value, bufferSize);
-    }
-    return CutToBuffer(TrimSpace(defaultValue), bufferSize);
+        found = value;
+        return false;
+    });
+    return CutToBuffer(found ? *found : TrimSpace(defaultValue), bufferSize);
 }
 
 std::string JoinPath(std::string_view folder, std::string_view fileName)

@@ -16,6 +16,10 @@ std::string ReadProfileString(const std::string& iniPath, std::string_view secti
                               std::string_view key, std::string_view defaultValue,
                               std::size_t bufferSize);
 
+// The same, from an ini file's bytes already read.
+std::string ProfileStringOf(std::string_view fileBytes, std::string_view section, std::string_view key,
+                            std::string_view defaultValue, std::size_t bufferSize);
+
 // Section and key names as the profile calls compare them: without regard
 // to ASCII case.
 bool ProfileNamesEqual(std::string_view a, std::string_view b);

@@ -46,7 +46,7 @@ constexpr std::size_t kIlsBlockBytes = 128'000;  // 5,333 triangles of 24 bytes,
 static_assert(NavigationDatabase::kCachedIlsCapacity * 24 + 8 == kIlsBlockBytes);
 static_assert(kIlsBlockOffset + kIlsBlockBytes == kCacheFileSize);
 
-bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
+bool ParseRunwayFields(std::string_view line, RunwayRecord& record)
 {
     GeoPoint position;
     if (!ReadFixedWidthPosition(line, kLatitudeColumn, kLatitudeWidth, kLongitudeColumn, kLongitudeWidth, position))
@@ -163,7 +163,7 @@ void PutInt32(std::string& bytes, std::size_t offset, int32_t value)
         bytes[offset + i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
 }
 
-int32_t GetInt32(const std::string& bytes, std::size_t offset)
+int32_t GetInt32(std::string_view bytes, std::size_t offset)
 {
     uint32_t u = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -266,10 +266,9 @@ bool BlockHolds(std::string_view block, std::size_t recordBytes)
         const std::string_view record = block.substr(offset, recordBytes);
         if (AllZero(record))
             break;
-        const std::string bytes(record);
         for (std::size_t corner = 0; corner < recordBytes; corner += 8) {
-            const int64_t x = GetInt32(bytes, corner);
-            const int64_t y = GetInt32(bytes, corner + 4);
+            const int64_t x = GetInt32(record, corner);
+            const int64_t y = GetInt32(record, corner + 4);
             if (!OnGlobe(x, y))
                 return false;
         }
@@ -298,8 +297,8 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
     database.cachedOutlines.fill(RunwayOutline{});
     database.cachedIlsTriangles.fill(IlsTriangle{});
 
-    auto reader = TextReader::Open(JoinPath(database.navDataPath, "wpNavAPT.txt"));
-    if (!reader)
+    const auto bytes = ReadFileBytes(JoinPath(database.navDataPath, "wpNavAPT.txt"));
+    if (!bytes)
         return;
 
     std::size_t outlineCount = 0;
@@ -327,7 +326,7 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
     };
 
     RunwayRecord record;
-    while (ReadRunwayRecord(*reader, record)) {
+    ForEachRunwayRecord(*bytes, record, [&] {
         if (!inGroup || record.icao != groupIcao) {
             if (inGroup)
                 processGroup();
@@ -336,7 +335,7 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
         }
         if (group.size() < kMaxRunwayEnds)
             group.push_back(std::move(record.end));
-    }
+    });
     if (inGroup)
         processGroup();
 
@@ -359,16 +358,21 @@ std::string RunwayEndLabel(std::string_view numberText, std::string_view letter,
     return label;
 }
 
+bool ParseRunwayLine(std::string_view line, RunwayRecord& record)
+{
+    // Each record is cut from its own line by column, so a short line, an
+    // over-long one or a long comment cannot shift the next records.
+    if (line.empty() || line.front() == ';')
+        return false;
+    return ParseRunwayFields(line, record);
+}
+
 bool ReadRunwayRecord(TextReader& reader, RunwayRecord& record)
 {
     std::string line;
     while (reader.GetLine(line, SIZE_MAX)) {
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
-        // Each record is cut from its own line by column, so a short line,
-        // an over-long one or a long comment cannot shift the next records.
-        if (line.empty() || line.front() == ';')
-            continue;
         if (ParseRunwayLine(line, record))
             return true;
     }
@@ -400,15 +404,15 @@ void LoadOrRebuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, con
 {
     const std::string path = JoinPath(workingDirectory, "Corvane.dat");
     // A cache that cannot be read (a folder, an I/O error) is a missing one.
-    const auto file = ReadFileBytes(path);
+    auto file = ReadFileBytes(path);
     if (!file) {
         services.ShowMessage(Utf8ToCp949(UiString(ui::kCacheMissing)));
         BuildRunwayCache(database, plan, workingDirectory, services);
         return;
     }
     const std::size_t got = std::min(file->size(), kCacheFileSize);
-    std::string bytes(kCacheFileSize, '\0');
-    std::copy_n(file->begin(), got, bytes.begin());
+    std::string bytes = std::move(*file);
+    bytes.resize(kCacheFileSize, '\0');
 
     // Both identifications as the 50-byte buffers hold them.
     const std::string_view storedArea(bytes.data(), std::min(got, kIdentificationBytes));

@@ -10,6 +10,7 @@
 #include "FrameworkServices.h"
 #include "GeoPoint.h"
 #include "NavigationStore.h"
+#include "TextLines.h"
 #include "TextReader.h"
 
 namespace corvane {
@@ -42,9 +43,26 @@ struct RunwayGeometry {
 // The label of a runway end: "%s%s %d , %d" of number text, letter, x, y.
 std::string RunwayEndLabel(std::string_view numberText, std::string_view letter, GeoPoint position);
 
+// One line of wpNavAPT.txt (without its line feed) as a runway-end record;
+// false for a comment, an empty line, or a position that does not read as
+// numbers.
+bool ParseRunwayLine(std::string_view line, RunwayRecord& record);
+
 // Next runway-end record of wpNavAPT.txt; comment lines and lines whose
 // position does not read as numbers are passed over. False at the end.
 bool ReadRunwayRecord(TextReader& reader, RunwayRecord& record);
+
+// Every runway-end record of the file's raw bytes, read in place as
+// ReadRunwayRecord reads them: record is filled, then found() is called.
+template <typename Found>
+void ForEachRunwayRecord(std::string_view fileBytes, RunwayRecord& record, Found&& found)
+{
+    ForEachTextLine(fileBytes, [&](std::string_view line, bool) {
+        if (ParseRunwayLine(line, record))
+            found();
+        return true;
+    });
+}
 
 // Pairs the runway ends of one airport (at most 20, file order; more are
 // ignored) and gives their outlines and ILS triangles in the order the map

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "export/ApproachName.h"
+
 namespace corvane {
 namespace {
 
@@ -238,6 +240,26 @@ PointMatch MatchByPoints(const PlanChoices& choices, DeparturePage& departure, A
     return match;
 }
 
+// The simulators store an approach as kind and runway ("I34L", ILS with
+// runway 34L), which the procedure file may spell otherwise ("RNV22" for
+// "RNAV22"): the offered approach of the same kind, runway and suffix. A
+// name in the ARINC form (FlightGear may give one) is taken apart too.
+std::string OfferedApproach(const PageList& list, const std::string& name)
+{
+    auto wanted = SplitApproachName(name);
+    if (!wanted)
+        wanted = SplitArincApproachName(name);
+    if (name.empty() || Offered(list, name) || !wanted)
+        return name;
+    for (const std::string& offered : list.Items()) {
+        const auto parts = SplitApproachName(offered);
+        if (parts && parts->kind->arincLetter == wanted->kind->arincLetter &&
+            ApproachRunway(*parts) == ApproachRunway(*wanted) && parts->suffix == wanted->suffix)
+            return offered;
+    }
+    return name;
+}
+
 }  // namespace
 
 std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DeparturePage& departure, ArrivalPage& arrival,
@@ -251,6 +273,13 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
             pick(*position);
         else
             unmatched.push_back(std::string(what) + " " + name);
+    };
+    // A transition the file only suggests is taken where offered.
+    const auto selectGuessed = [&](const PageList& list, const std::string& named, const std::string& guessed,
+                                   auto&& pick) {
+        if (named.empty())
+            if (const auto position = Offered(list, guessed))
+                pick(*position);
     };
 
     // A file of points only (no procedure names, no airways) has its
@@ -315,6 +344,8 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
                 : choices.sidTransition;
         select(departure.transitionList, sidTransition, "SID transition",
                [&](std::size_t k) { departure.SelectTransition(k); });
+        selectGuessed(departure.transitionList, sidTransition, choices.guessedTransitions.sid,
+                      [&](std::size_t k) { departure.SelectTransition(k); });
     } else {
         unmatched.push_back("departure airport " + choices.departureId);
     }
@@ -329,6 +360,7 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
         if (approach.empty())
             approach = FromAirways(choices, arrival.approachList);
         const bool guessed = choices.approach.empty() && choices.star.empty();
+        approach = OfferedApproach(arrival.approachList, approach);
         select(arrival.approachList, approach, "approach", [&](std::size_t k) { arrival.SelectApproach(k); });
         const std::string approachTransition =
             guessed ? FromPointNames(
@@ -342,6 +374,8 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
                     : choices.approachTransition;
         select(arrival.approachTransitionList, approachTransition, "approach transition",
                [&](std::size_t k) { arrival.SelectApproachTransition(k); });
+        selectGuessed(arrival.approachTransitionList, approachTransition, choices.guessedTransitions.approach,
+                      [&](std::size_t k) { arrival.SelectApproachTransition(k); });
         if (star.empty())
             star = FromAirways(choices, arrival.starList);
         select(arrival.starList, star, "STAR", [&](std::size_t k) { arrival.SelectStar(k); });
@@ -357,6 +391,8 @@ std::vector<std::string> ApplyPlanChoices(const PlanChoices& choices, DepartureP
                 : choices.starTransition;
         select(arrival.starTransitionList, starTransition, "STAR transition",
                [&](std::size_t k) { arrival.SelectStarTransition(k); });
+        selectGuessed(arrival.starTransitionList, starTransition, choices.guessedTransitions.star,
+                      [&](std::size_t k) { arrival.SelectStarTransition(k); });
     } else {
         unmatched.push_back("arrival airport " + choices.destinationId);
     }

@@ -41,6 +41,21 @@ std::size_t RunFirst(const NavigationDatabase& database, std::size_t r)
     return first;
 }
 
+// The first record of the whole table with this fix and airway name, or
+// the capacity when there is none.
+std::size_t EntryRecord(const NavigationDatabase& database, const std::string& fix, const std::string& airway)
+{
+    if (!database.lookups.scanTables) {
+        const uint32_t r = database.lookups.FirstAirwayRecord(database, fix, airway);
+        return r == KeyGroups<std::string_view>::kNone ? NavigationDatabase::kAirwayCapacity : r;
+    }
+    std::size_t r = 0;
+    while (r < NavigationDatabase::kAirwayCapacity &&
+           !(database.airwayFixNames[r] == fix && database.airwayNames[r] == airway))
+        ++r;
+    return r;
+}
+
 std::size_t RunLast(const NavigationDatabase& database, std::size_t r)
 {
     std::size_t last = r;
@@ -64,18 +79,30 @@ void ClassifyRoutePoint(const NavigationDatabase& database, PlanPaths& plan, std
     // Same ident within the same 0.01-degree band of longitude; latitude is
     // not compared. Integer division truncates toward zero on both sides.
     const int32_t band = plan.routePositions[i].x / 10'000;
-    for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k) {
-        if (database.vorIdents[k] == name && database.vorPositions[k].x / 10'000 == band) {
-            kind = "VOR";
-            frequency = database.vorFrequencies[k];
-        }
+    const NavigationLookups& lookups = database.lookups;
+    constexpr uint32_t kNone = KeyGroups<std::string_view>::kNone;
+    const auto take = [&](const char* what, const std::string& frequencyText) {
+        kind = what;
+        frequency = frequencyText;
+    };
+    if (lookups.scanTables) {
+        for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k)
+            if (database.vorIdents[k] == name && database.vorPositions[k].x / 10'000 == band)
+                take("VOR", database.vorFrequencies[k]);
+    } else {
+        for (uint32_t k = lookups.FirstVor(database, name); k != kNone; k = lookups.NextVor(k))
+            if (database.vorPositions[k].x / 10'000 == band)
+                take("VOR", database.vorFrequencies[k]);
     }
     if (kind.empty()) {
-        for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k) {
-            if (database.ndbIdents[k] == name && database.ndbPositions[k].x / 10'000 == band) {
-                kind = "NDB";
-                frequency = database.ndbFrequencies[k];
-            }
+        if (lookups.scanTables) {
+            for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k)
+                if (database.ndbIdents[k] == name && database.ndbPositions[k].x / 10'000 == band)
+                    take("NDB", database.ndbFrequencies[k]);
+        } else {
+            for (uint32_t k = lookups.FirstNdb(database, name); k != kNone; k = lookups.NextNdb(k))
+                if (database.ndbPositions[k].x / 10'000 == band)
+                    take("NDB", database.ndbFrequencies[k]);
         }
     }
     if (kind.empty())
@@ -105,10 +132,7 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
             continue;
         }
 
-        std::size_t r = 0;
-        while (r < NavigationDatabase::kAirwayCapacity &&
-               !(database.airwayFixNames[r] == entryFix && database.airwayNames[r] == airway))
-            ++r;
+        const std::size_t r = EntryRecord(database, entryFix, airway);
         if (r == NavigationDatabase::kAirwayCapacity) {
             // The last step of a text with an odd number of tokens has no
             // airway and is no segment the pilot typed.

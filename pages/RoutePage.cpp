@@ -85,12 +85,15 @@ RouteFindStatus RoutePage::FindRoute()
     lastFinding.from = *from;
     lastFinding.to = *to;
 
-    if (!airwayGraph_) {
+    // Kept beside the database: a sheet opened again finds it built.
+    std::shared_ptr<const AirwayGraph>& graph = ctx_.database.lookups.AirwayGraphSlot();
+    if (!graph) {
         const NavigationDatabase& d = ctx_.database;
-        airwayGraph_ = std::make_unique<AirwayGraph>(
+        graph = std::make_shared<const AirwayGraph>(
             AirwayRecords{d.airwaySequence, d.airwayNames, d.airwayFixNames, d.airwayFixPositions});
     }
-    lastFinding.route = FindAirwayRoute(*airwayGraph_, *from, *to);
+    const std::shared_ptr<const AirwayGraph> kept = graph;  // stays while this search runs
+    lastFinding.route = FindAirwayRoute(*kept, *from, *to);
     switch (lastFinding.route.outcome) {
     case RouteSearchOutcome::kFound: lastFinding.status = RouteFindStatus::kFound; break;
     case RouteSearchOutcome::kNoFixNearStart: lastFinding.status = RouteFindStatus::kNoFixNearStart; break;

@@ -68,8 +68,8 @@ public:
     // side to the start of the arrival side, puts its text into the route
     // text and expands it as "확인" does. Without a route the route text,
     // the document and the map stay as they were. The airway network is
-    // built on the first search and kept: the airway table does not change
-    // after loading.
+    // built on the first search and kept beside the database until the
+    // data is loaded again.
     RouteFindStatus FindRoute();
     RouteFinding lastFinding;
 
@@ -92,7 +92,6 @@ public:
 
 private:
     PageContext ctx_;
-    std::unique_ptr<AirwayGraph> airwayGraph_;
 };
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -23,6 +25,7 @@ CCorvaneView::CCorvaneView(FrameworkServices& services, QWidget* parent)
     // The status texts follow the mouse also without a button held.
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
+    connect(this, &QOpenGLWidget::aboutToCompose, this, [this] { ForgetPaintedFrame(); });
 }
 
 CCorvaneView::~CCorvaneView()
@@ -37,12 +40,16 @@ CCorvaneView::~CCorvaneView()
         disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         painter_.ReleaseGlResources();
+        staticGeometry_.ReleaseGlResources();
+        mapImage_ = {};
+        frameImage_ = {};
         doneCurrent();
     }
 }
 
 bool CCorvaneView::LoadData()
 {
+    DatabaseChanged();
     return LoadNavigationData(*store_, services_);
 }
 
@@ -59,6 +66,10 @@ void CCorvaneView::initializeGL()
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         painter_.ReleaseGlResources();
+        staticGeometry_.ReleaseGlResources();
+        mapImage_ = {};
+        frameImage_ = {};
+        paintedFrame_.reset();
         doneCurrent();
     });
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -66,34 +77,151 @@ void CCorvaneView::initializeGL()
     glFrontFace(GL_CCW);
 }
 
+namespace {
+
+void CopyFramebuffer(GLuint from, GLuint to, QSize size)
+{
+    QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+}
+
+}  // namespace
+
+template <typename Key>
+bool CCorvaneView::KeptImage<Key>::Holds(const Key& shown, QSize size) const
+{
+    return image && key && *key == shown && image->size() == size;
+}
+
+template <typename Key>
+void CCorvaneView::KeptImage<Key>::Keep(const Key& shown, GLuint from, QSize size)
+{
+    if (!image || image->size() != size) {
+        image = std::make_unique<QOpenGLFramebufferObject>(size);
+        key.reset();
+    }
+    if (!image->isValid())
+        return;
+    CopyFramebuffer(from, image->handle(), size);
+    key = shown;
+}
+
+CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, double pixelRatio,
+                                                      uint64_t databaseRevision)
+{
+    // Everything DrawMapBase reads besides the database: the view without
+    // its drag anchor.
+    return MapImageKey{{view.zoom, view.clientWidth, view.clientHeight, view.panX, view.panY, view.showFixNames,
+                        view.showAirways, view.showIcaoCodes, view.showGrid, view.showRunways,
+                        view.showVorFrequencies, view.showNdbFrequencies},
+                       pixelRatio,
+                       databaseRevision};
+}
+
+void CCorvaneView::DropMapImage()
+{
+    mapImage_.key.reset();
+    frameImage_.key.reset();
+    paintedFrame_.reset();
+}
+
+void CCorvaneView::DropFrameImage()
+{
+    frameImage_.key.reset();
+    paintedFrame_.reset();
+}
+
 void CCorvaneView::resizeGL(int w, int h)
 {
+    paintedFrame_.reset();  // a new buffer
     OnSize(store_->view, w, h);
 }
 
 void CCorvaneView::paintGL()
 {
-    // Labels and line widths keep their logical size on a high-density
-    // screen, as the widgets around the map do.
-    painter_.SetPixelRatio(devicePixelRatioF());
-    painter_.BeginFrame();
     const NavigationStore& store = *store_;
     const std::optional<Projection> projection =
         doc_ != nullptr ? ComputeProjection(store.view.clientWidth, store.view.clientHeight, store.view.zoom) : std::nullopt;
+    const double ratio = devicePixelRatioF();
+    std::optional<FrameKey> frameKey;
+    if (projection) {
+        frameKey = FrameKey{MapImageKeyOf(store.view, ratio, databaseRevision_),
+                            OverlayDigest(SceneOf(store, doc_->approachLegs)), painter_.ImmediateMode(),
+                            defaultFramebufferObject()};
+        if (paintedFrame_ == frameKey)
+            return;  // the buffer holds this very frame
+    }
+    // Labels and line widths keep their logical size on a high-density
+    // screen, as the widgets around the map do.
+    painter_.SetPixelRatio(ratio);
+    painter_.BeginFrame();
     if (!projection) {
         // Nothing to project into; leave a black area rather than stale pixels.
+        paintedFrame_.reset();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    const double ratio = devicePixelRatioF();
+    const FrameKey& frame = *frameKey;
+    const MapScene scene = SceneOf(store, doc_->approachLegs);
     glViewport(0, 0, static_cast<GLsizei>(std::lround(store.view.clientWidth * ratio)),
                static_cast<GLsizei>(std::lround(store.view.clientHeight * ratio)));
     LoadMapProjection(*projection);
 
+    // The immediate way stays the plain reference: every primitive and
+    // label sent as DrawMap makes it.
     std::optional<MapRect> labelAnchors;
-    if (!painter_.ImmediateMode())
+    StaticGeometryKeeper* keeper = nullptr;
+    if (!painter_.ImmediateMode()) {
         labelAnchors = Viewport::FromState(store.view).LabelCullRect();
-    DrawMap(SceneOf(store, doc_->approachLegs), painter_, labelAnchors);
+        if (keptRevision_ != databaseRevision_) {
+            staticGeometry_.Build(store.database);
+            keptRevision_ = databaseRevision_;
+        }
+        staticGeometry_.SetVisibleArea(labelAnchors);
+        keeper = &staticGeometry_;
+    }
+    if (keeper == nullptr) {
+        DrawMap(scene, painter_, labelAnchors, keeper);
+    } else {
+        // A frame kept whole (an expose, the sheet moved) is copied back.
+        // Otherwise the navigation data is drawn only when what it shows
+        // changed, else its kept picture is copied back, and the plan's
+        // overlays are drawn on it (a procedure chosen).
+        const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
+                               static_cast<int>(std::lround(store.view.clientHeight * ratio)));
+        FrameKey whole = frame;
+        whole.framebuffer = 0;
+        const GLuint target = defaultFramebufferObject();
+        if (frameImage_.Holds(whole, deviceSize)) {
+            CopyFramebuffer(frameImage_.image->handle(), target, deviceSize);
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            // The model-view a drawn frame leaves, for the mouse handlers.
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glTranslated(store.view.panX, store.view.panY, 0);
+            ++frameImageReuses_;
+        } else {
+            if (mapImage_.Holds(frame.image, deviceSize)) {
+                CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
+                ++mapImageReuses_;
+            } else {
+                DrawMapBase(scene, painter_, labelAnchors, keeper);
+                mapImage_.Keep(frame.image, target, deviceSize);
+            }
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            DrawMapOverlays(scene, painter_, labelAnchors);
+            frameImage_.Keep(whole, target, deviceSize);
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+        }
+    }
+
+    paintedFrame_ = frame;
+    ++framesDrawn_;
 
     glGetDoublev(GL_MODELVIEW_MATRIX, lastModelView_.data());
     glGetDoublev(GL_PROJECTION_MATRIX, lastProjection_.data());

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "export/CorvaneDoc.h"
 #include "mapview/Viewport.h"
 #include "mapview/gl/GlMapPainter.h"
+#include "mapview/gl/GlStaticGeometry.h"
 #include "navdata/FrameworkServices.h"
 #include "navdata/NavigationStore.h"
 #include "navdata/SheetLink.h"
@@ -47,6 +50,31 @@ public:
     GeoPoint ScreenToMap(int32_t px, int32_t py) const override;
 
     GlMapPainter& Painter() { return painter_; }
+    const GlStaticGeometry& StaticGeometry() const { return staticGeometry_; }
+
+    // The navigation database was written (LoadData says so itself): the
+    // geometry kept from it is recorded again before the next paint.
+    void DatabaseChanged() { ++databaseRevision_; }
+
+    // The batched way keeps the last frame and the picture of the
+    // navigation data under it between paints. A paint that would draw the
+    // kept frame again copies it back; one whose view, pixel ratio and
+    // database are those of the kept picture copies that back and draws
+    // only the plan's overlays on it. DropMapImage makes the next paint a
+    // full one, DropFrameImage one that draws the overlays at least.
+    void DropMapImage();
+    void DropFrameImage();
+    // Frames drawn so far, and those of them that reused the kept picture.
+    // A paint that finds its very frame still in the widget's buffer (Qt
+    // paints once when the widget is resized and again when the window is
+    // exposed, before either reaches the screen) draws nothing.
+    int FramesDrawn() const { return framesDrawn_; }
+    int MapImageReuses() const { return mapImageReuses_; }
+    int FrameImageReuses() const { return frameImageReuses_; }
+    // The widget's buffer no longer holds the last frame: Qt says so when
+    // it composes the frame onto the screen (it may discard the buffer
+    // then); whoever calls paintGL directly says so itself.
+    void ForgetPaintedFrame() { paintedFrame_.reset(); }
 
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
     // The modeless selection sheet, null while none exists. The sheet puts
@@ -70,6 +98,39 @@ private:
     std::unique_ptr<NavigationStore> store_;
     CCorvaneDoc* doc_ = nullptr;
     GlMapPainter painter_;
+    GlStaticGeometry staticGeometry_;
+    uint64_t databaseRevision_ = 1;
+    uint64_t keptRevision_ = 0;  // the revision staticGeometry_ was recorded from
+
+    struct MapImageKey {
+        std::array<int32_t, 12> view{};
+        double pixelRatio = 1.0;
+        uint64_t databaseRevision = 0;
+        friend bool operator==(const MapImageKey&, const MapImageKey&) = default;
+    };
+    static MapImageKey MapImageKeyOf(const MapViewState& view, double pixelRatio, uint64_t databaseRevision);
+    template <typename Key>
+    struct KeptImage {
+        std::unique_ptr<QOpenGLFramebufferObject> image;
+        std::optional<Key> key;  // what image shows, while it shows something
+        bool Holds(const Key& shown, QSize size) const;
+        // Copies the frame of framebuffer `from` (context current).
+        void Keep(const Key& shown, unsigned from, QSize size);
+    };
+    // What the frame in the widget's buffer shows, while it holds one.
+    struct FrameKey {
+        MapImageKey image;
+        uint64_t overlays = 0;
+        bool immediate = false;
+        unsigned framebuffer = 0;
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+    std::optional<FrameKey> paintedFrame_;
+    KeptImage<MapImageKey> mapImage_;
+    KeptImage<FrameKey> frameImage_;  // framebuffer 0 in its keys
+    int framesDrawn_ = 0;
+    int frameImageReuses_ = 0;
+    int mapImageReuses_ = 0;
     SheetOpener sheetOpener_;
     SheetLink* selectSheet_ = nullptr;
 

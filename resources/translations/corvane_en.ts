@@ -402,6 +402,18 @@ Toggle Status Bar</translation>
         <translation>FS9 flight plan PLN file (*.PLN)</translation>
     </message>
     <message>
+        <source>X-Plane 11/12 비행계획 FMS 파일(*.fms)</source>
+        <translation>X-Plane 11/12 flight plan FMS file (*.fms)</translation>
+    </message>
+    <message>
+        <source>MSFS 2020/2024 비행계획 PLN 파일(*.pln)</source>
+        <translation>MSFS 2020/2024 flight plan PLN file (*.pln)</translation>
+    </message>
+    <message>
+        <source>FlightGear 경로 XML 파일(*.xml)</source>
+        <translation>FlightGear route XML file (*.xml)</translation>
+    </message>
+    <message>
         <source>비행계획표</source>
         <translation>Flight Plan Legs</translation>
     </message>

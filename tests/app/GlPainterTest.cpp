@@ -10,7 +10,9 @@
 #include <string>
 
 #include "GlCanvas.h"
+#include "mapview/MapDrawing.h"
 #include "mapview/gl/GlMapPainter.h"
+#include "mapview/gl/GlStaticGeometry.h"
 
 namespace corvane {
 namespace {
@@ -547,6 +549,114 @@ TEST_F(GlPainterTest, FrontFacingQuadsAreFilledBackFacingOnesOutlined)
         EXPECT_TRUE(image.pixel(200 + 59, 150) == qRgb(255, 255, 255) ||
                     image.pixel(200 + 60, 150) == qRgb(255, 255, 255));
     }
+}
+
+// A world for the kept static geometry: every static layer, strips that run
+// across tiles and far off the view, repeated and zero-length segments,
+// never-filled table entries, and navaids, airports and fixes with labels.
+std::unique_ptr<NavigationStore> StaticWorld(GeoPoint centre)
+{
+    auto store = std::make_unique<NavigationStore>();
+    NavigationDatabase& db = store->database;
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int32_t> near(-20'000'000, 20'000'000);
+    std::uniform_int_distribution<int32_t> far(-170'000'000, 170'000'000);
+    std::uniform_int_distribution<int> chance(0, 99);
+    const auto around = [&](int32_t spread) {
+        return GeoPoint{centre.x + near(random) / spread, centre.y + near(random) / spread};
+    };
+    // Strips walk in small steps, as coastlines and airways do, some of
+    // them far from the view and across the whole map.
+    std::uniform_int_distribution<int32_t> step(-300'000, 300'000);
+    GeoPoint walk = centre;
+    for (std::size_t i = 0; i < 6'000; ++i) {
+        const bool start = i % 300 == 0;
+        db.coastlinePens[i] = start ? 0 : 1;
+        if (start)
+            walk = i % 900 == 0 ? GeoPoint{far(random), far(random) / 2} : around(1);
+        else if (chance(random) >= 3)  // else a zero-length segment
+            walk = {walk.x + step(random), walk.y + step(random)};
+        db.coastlinePoints[i] = walk;
+    }
+    for (std::size_t i = 0; i < 4'000; ++i) {
+        db.airwaySequence[i] = static_cast<int32_t>(i % 20 + 1);
+        walk = i % 20 == 0 ? around(1) : GeoPoint{walk.x + 5 * step(random), walk.y + 5 * step(random)};
+        db.airwayFixPositions[i] = i % 400 == 7 ? GeoPoint{far(random), far(random) / 2} : walk;
+        db.airwayFixNames[i] = "FX" + std::to_string(i % 97);
+    }
+    // The same airway twice: its segments repeat.
+    for (std::size_t i = 4'000; i < 4'040; ++i) {
+        db.airwaySequence[i] = db.airwaySequence[i - 40];
+        db.airwayFixPositions[i] = db.airwayFixPositions[i - 40];
+    }
+    for (std::size_t i = 0; i < 500; ++i) {
+        db.airportIcaos[i] = "K" + std::to_string(i);
+        db.airportPositions[i] = around(1);
+    }
+    for (std::size_t i = 0; i < 300; ++i) {
+        db.ndbIdents[i] = "N" + std::to_string(i);
+        db.ndbFrequencies[i] = "350.00";
+        db.ndbPositions[i] = around(3);
+        db.vorIdents[i] = "V" + std::to_string(i);
+        db.vorFrequencies[i] = "116.80";
+        db.vorPositions[i] = around(3);
+    }
+    for (std::size_t i = 0; i < 400; ++i) {
+        const GeoPoint c = around(4);
+        db.cachedOutlines[i] = {{c, {c.x + 30'000, c.y + 10'000}, {c.x + 30'400, c.y + 9'000}, {c.x + 400, c.y - 1'000}}};
+    }
+    for (std::size_t i = 0; i < 200; ++i) {
+        const GeoPoint c = around(4);
+        db.cachedIlsTriangles[i] = {c, {c.x + 100'000, c.y - 8'000}, {c.x + 100'000, c.y + 8'000}};
+    }
+    MapViewState& view = store->view;
+    view.showFixNames = view.showAirways = view.showIcaoCodes = view.showGrid = view.showRunways = 1;
+    view.showVorFrequencies = view.showNdbFrequencies = 1;
+    view.clientWidth = kWidth;
+    view.clientHeight = kHeight;
+    view.panX = -centre.x;
+    view.panY = -centre.y;
+    return store;
+}
+
+// Geometry kept in buffer objects, tiled and culled to the view, must give
+// the pixels of every primitive sent one by one, at every zoom of the map,
+// and a frame close in must leave most of it out.
+TEST_F(GlPainterTest, KeptStaticGeometryGivesThePixelsOfTheImmediateWay)
+{
+    const GeoPoint centre{127'000'000, 37'000'000};
+    const auto store = StaticWorld(centre);
+    const std::array<LegLine, kProcedurePoints> noLegs{};
+    GlStaticGeometry kept;
+    kept.Build(store->database);
+    // The never-filled entries of the navaid tables all draw one symbol
+    // round 0,0: kept once.
+    EXPECT_EQ(kept.SegmentsKept(StaticLayer::NdbSymbols), 301u * 12);
+    EXPECT_EQ(kept.SegmentsKept(StaticLayer::VorSymbols), 301u * 6);
+    EXPECT_EQ(kept.SegmentsKept(StaticLayer::RunwayOutlines), 400u * 4);
+    std::size_t total = 0;
+    for (const StaticLayer layer : kStaticLayers)
+        total += kept.SegmentsKept(layer);
+    for (const int zoom : {1, 8, 64, 8192}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        store->view.zoom = zoom;
+        // Zoom 1 on the map's middle, where the symbols round 0,0 show.
+        store->view.panX = zoom == 1 ? 0 : -centre.x;
+        store->view.panY = zoom == 1 ? 0 : -centre.y;
+        const MapScene scene = SceneOf(*store, noLegs);
+        const QImage immediate = Frame(zoom, true, [&](MapPainter& p) { DrawMap(scene, p); });
+        const std::optional<MapRect> visible = Viewport::FromState(store->view).LabelCullRect();
+        const QImage batched = Frame(zoom, false, [&](MapPainter& p) {
+            kept.SetVisibleArea(visible);
+            DrawMap(scene, p, visible, &kept);
+        });
+        EXPECT_GT(CountNonBlack(immediate), 500) << "the world must really draw";
+        EXPECT_EQ(CountDifferences(immediate, batched), 0);
+        if (zoom >= 64) {
+            EXPECT_LT(kept.SegmentsDrawn(), total / 4) << "tiles outside the view are left out";
+        }
+    }
+    canvas_->Draw(1, [&] { kept.ReleaseGlResources(); });
 }
 
 }  // namespace

@@ -269,5 +269,73 @@ TEST_F(MapViewTest, BatchedFramesEqualTheStraightforwardOnes)
     }
 }
 
+// A paint that changes no view (an expose, a moved sheet, a procedure
+// chosen) copies the kept picture of the navigation data and draws the
+// plan on it: the very pixels of a full frame, also when the plan changed.
+TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
+{
+    CentreOn(127.5, 36.5, 16);
+    store().view.showNdbFrequencies = store().view.showVorFrequencies = 1;
+    store().plan.showQueriedAirway = 0;
+    view().Painter().SetImmediateMode(false);
+    view().DropMapImage();
+    const QImage full = Frame();
+    const int reuses = view().MapImageReuses();
+    const int wholeReuses = view().FrameImageReuses();
+    view().ForgetPaintedFrame();  // as when Qt has composed it
+    EXPECT_TRUE(Frame() == full);
+    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1) << "the second paint copied the kept frame";
+    view().DropFrameImage();
+    EXPECT_TRUE(Frame() == full);
+    EXPECT_EQ(view().MapImageReuses(), reuses + 1) << "the third drew the plan on the kept map";
+
+    store().plan.queryAirwayNames = {"Y711", "Y711", "A582"};
+    store().plan.queryFixNames = {"OLMEN", "KAKSO", "MAKET"};
+    store().plan.queryFixPositions = {{127'000'000, 37'000'000}, {128'000'000, 36'000'000}, {130'000'000, 36'500'000}};
+    store().plan.showQueriedAirway = 1;
+    const QImage withPlan = Frame();
+    EXPECT_EQ(view().MapImageReuses(), reuses + 2);
+    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1);
+    view().Painter().SetImmediateMode(true);
+    const QImage withPlanStraightforward = Frame();
+    EXPECT_TRUE(withPlan == withPlanStraightforward);
+    EXPECT_FALSE(withPlan == full) << "the queried airway shows";
+    EXPECT_TRUE(ColourNear(withPlan, PixelOf(127.2, 36.8), kQueryGreen));
+
+    // Another view is drawn afresh.
+    view().Painter().SetImmediateMode(false);
+    CentreOn(128.0, 36.0, 32);
+    const QImage moved = Frame();
+    EXPECT_EQ(view().MapImageReuses(), reuses + 2);
+    view().Painter().SetImmediateMode(true);
+    EXPECT_TRUE(Frame() == moved);
+}
+
+// The program's first frame is painted once before it reaches the screen.
+TEST(MapFirstFrameTest, FirstFrameIsPaintedOnceBeforeItIsShown)
+{
+    auto shell = std::make_unique<testing::RunningShell>();
+    shell->world = std::make_unique<testing::WorldDir>(true);
+    shell->answerer = std::make_unique<testing::ModalAnswerer>();
+    auto services = std::make_unique<testing::NoExitServices>();
+    shell->services = services.get();
+    shell->app = std::make_unique<CCorvaneApp>(std::move(services));
+    ASSERT_TRUE(shell->app->InitInstance());
+    CCorvaneView& view = shell->view();
+    int drawnAtFirstSwap = -1;
+    QObject::connect(&view, &QOpenGLWidget::frameSwapped, &view, [&] {
+        if (drawnAtFirstSwap < 0)
+            drawnAtFirstSwap = view.FramesDrawn();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawnAtFirstSwap >= 0; }, 10'000)) << "no frame reached the screen";
+    EXPECT_EQ(drawnAtFirstSwap, 1);
+
+    // A frame that did reach the screen is drawn again when asked for.
+    const int drawn = view.FramesDrawn();
+    const QImage again = view.grabFramebuffer();
+    EXPECT_EQ(view.FramesDrawn(), drawn + 1);
+    EXPECT_FALSE(again.isNull());
+}
+
 }  // namespace
 }  // namespace corvane

@@ -174,6 +174,9 @@ TEST_F(ServicesTest, SaveDialogOffersTheTypesProposesTheNameAndReportsTypePathAn
         {"FSX type, no extension typed", U("plan"), 3, "plan.PLN", 3, "PLN"},
         {"FSX type, lower-case extension typed", U("plan2.pln"), 3, "plan2.pln", 3, "pln"},
         {"737 type", U("route"), 2, "route.RTE", 2, "RTE"},
+        {"X-Plane type", U("xp"), 5, "xp.fms", 5, "fms"},
+        {"MSFS type", U("msfs"), 6, "msfs.pln", 6, "pln"},
+        {"FlightGear type", U("fg"), 7, "fg.xml", 7, "xml"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +196,7 @@ TEST_F(ServicesTest, SaveDialogOffersTheTypesProposesTheNameAndReportsTypePathAn
         const auto choice = services().AskSaveFile("RKSSRKPC01", filter, completion);
         ASSERT_TRUE(choice.has_value());
         EXPECT_EQ(proposed, U("RKSSRKPC01"));
-        EXPECT_EQ(filters.size(), 4);
+        EXPECT_EQ(static_cast<std::size_t>(filters.size()), PlanFormats().size());
         EXPECT_EQ(choice->typeIndex, c.typeIndex);
         EXPECT_EQ(std::filesystem::path(choice->path), Here(c.fileName));
         EXPECT_EQ(choice->extension, c.extension);

@@ -54,7 +54,9 @@ TEST(PlanFormats, SaveDialogFilterIsEveryRowsDescriptionAndPattern)
 {
     EXPECT_EQ(SaveDialogFilter(),
               "PMDG 747 FSX/FS9겸용 FMC (*.RTE)|*.RTE|PMDG 737TNG FS9용 FMC (*.RTE)|*.RTE|"
-              "FSX 비행계획 PLN 파일(*.PLN)|*.PLN|FS9 비행계획 PLN파일(*.PLN)|*.PLN|");
+              "FSX 비행계획 PLN 파일(*.PLN)|*.PLN|FS9 비행계획 PLN파일(*.PLN)|*.PLN|"
+              "X-Plane 11/12 비행계획 FMS 파일(*.fms)|*.fms|MSFS 2020/2024 비행계획 PLN 파일(*.pln)|*.pln|"
+              "FlightGear 경로 XML 파일(*.xml)|*.xml|");
 }
 
 struct ChoiceCase {
@@ -75,6 +77,10 @@ TEST(PlanFormats, ChosenByExportFormatAndTheUpperCasePlnRule)
         {"FS9", "Pln", PlanFormatId::Pmdg747Route},    {"FSX", "", PlanFormatId::Pmdg747Route},
         {"FS9", "RTE", PlanFormatId::Pmdg747Route},    {"fsx", "PLN", PlanFormatId::Pmdg747Route},
         {"737tng", "RTE", PlanFormatId::Pmdg747Route}, {"", "", PlanFormatId::Pmdg747Route},
+        // The upper-case rule stays with the two described PLN types.
+        {"XPLANE", "fms", PlanFormatId::XPlaneFms},    {"XPLANE", "", PlanFormatId::XPlaneFms},
+        {"MSFS", "pln", PlanFormatId::MsfsPlan},       {"MSFS", "PLN", PlanFormatId::MsfsPlan},
+        {"FLIGHTGEAR", "xml", PlanFormatId::FlightGearRoute}, {"msfs", "pln", PlanFormatId::Pmdg747Route},
     };
     for (const ChoiceCase& c : cases)
         EXPECT_EQ(ChosenPlanFormat(c.format, c.extension).id, c.chosen) << c.format << " / " << c.extension;

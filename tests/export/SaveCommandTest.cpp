@@ -85,12 +85,15 @@ TEST(SaveRoute, DialogGetsTheProposedNameFilterAndExtension)
               "PMDG 747 FSX/FS9\xB0\xE2\xBF\xEB FMC (*.RTE)|*.RTE|"
               "PMDG 737TNG FS9\xBF\xEB FMC (*.RTE)|*.RTE|"
               "FSX \xBA\xF1\xC7\xE0\xB0\xE8\xC8\xB9 PLN \xC6\xC4\xC0\xCF(*.PLN)|*.PLN|"
-              "FS9 \xBA\xF1\xC7\xE0\xB0\xE8\xC8\xB9 PLN\xC6\xC4\xC0\xCF(*.PLN)|*.PLN|");
+              "FS9 \xBA\xF1\xC7\xE0\xB0\xE8\xC8\xB9 PLN\xC6\xC4\xC0\xCF(*.PLN)|*.PLN|"
+              "X-Plane 11/12 \xBA\xF1\xC7\xE0\xB0\xE8\xC8\xB9 FMS \xC6\xC4\xC0\xCF(*.fms)|*.fms|"
+              "MSFS 2020/2024 \xBA\xF1\xC7\xE0\xB0\xE8\xC8\xB9 PLN \xC6\xC4\xC0\xCF(*.pln)|*.pln|"
+              "FlightGear \xB0\xE6\xB7\xCE XML \xC6\xC4\xC0\xCF(*.xml)|*.xml|");
     EXPECT_EQ(services.saveRequests[0].defaultExtension, kDefaultExtensionCp949);
     EXPECT_TRUE(services.messages.empty());
 }
 
-enum class Expected { Route747, Route737, Fsx, Fs9 };
+enum class Expected { Route747, Route737, Fsx, Fs9, XPlane, Msfs, FlightGear };
 
 std::string Expect(Expected writer, CCorvaneDoc doc, const NavigationStore& view)
 {
@@ -99,6 +102,9 @@ std::string Expect(Expected writer, CCorvaneDoc doc, const NavigationStore& view
     case Expected::Route737: doc.exportFormat = "737TNG"; return WriteRouteFile(doc, view.database, view.plan);
     case Expected::Fsx: return WriteFsxPlan(doc, view.database, view.plan);
     case Expected::Fs9: return WriteFs9Plan(doc, view.database, view.plan);
+    case Expected::XPlane: return WriteXPlaneFms(doc, view.database, view.plan);
+    case Expected::Msfs: return WriteMsfsPlan(doc, view.database, view.plan);
+    case Expected::FlightGear: return WriteFlightGearRoute(doc, view.database, view.plan);
     }
     return {};
 }
@@ -122,6 +128,13 @@ TEST(SaveRoute, FileTypeAndExtensionChooseTheWriter)
         {"type 4 under RTE", 4, "RTE", "FS9", Expected::Route747},
         {"FMC type under PLN", 2, "PLN", "737TNG", Expected::Route737},
         {"type 3 without extension", 3, "", "FSX", Expected::Route747},
+        // The new simulators' plans are written under any name; MSFS's
+        // lower-case ".pln" does not fall back as FSX's does.
+        {"type 5", 5, "fms", "XPLANE", Expected::XPlane},
+        {"type 5 without extension", 5, "", "XPLANE", Expected::XPlane},
+        {"type 6 with lower-case pln", 6, "pln", "MSFS", Expected::Msfs},
+        {"type 6 with PLN", 6, "PLN", "MSFS", Expected::Msfs},
+        {"type 7", 7, "xml", "FLIGHTGEAR", Expected::FlightGear},
     };
     for (const TypeCase& c : cases) {
         Plan plan = testing::FullPlan();
@@ -137,9 +150,9 @@ TEST(SaveRoute, FileTypeAndExtensionChooseTheWriter)
     }
 }
 
-TEST(SaveRoute, TypeOutsideTheFourKeepsTheFormat)
+TEST(SaveRoute, TypeOutsideTheTableKeepsTheFormat)
 {
-    for (const int typeIndex : {0, 5, -1}) {
+    for (const int typeIndex : {0, 8, -1}) {
         Plan plan = testing::MinimalPlan();
         plan.doc.exportFormat = "FS9";
         testing::FakeServices services;

@@ -129,6 +129,9 @@ TEST_F(AirportLookupTest, MissingRunwayFileGivesEmptyGeometry)
 {
     LookUp("RKSI", AirportSide::Arrival);
     std::filesystem::remove(dir.path() / "nav/wpNavAPT.txt");
+    // The runway file is read once per loaded data: the lookups after a new
+    // load find it gone.
+    store->database.lookups.Clear();
     LookUp("RKSI", AirportSide::Arrival);
     EXPECT_EQ(store->plan.arrivalOutlineCount, 0);
     EXPECT_EQ(store->plan.arrivalIlsCount, 0);

@@ -9,6 +9,7 @@
 #include "navdata/Cp949.h"
 #include "navdata/NavDataLoader.h"
 #include "navdata/NavigationStore.h"
+#include "navdata/TextReader.h"
 #include "tests/navdata/NavDataFiles.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
@@ -394,6 +395,83 @@ TEST_F(LoaderTest, NumbersReadTheSameUnderAGermanLocale)
     EXPECT_EQ(store->database.vorPositions[0], (GeoPoint{126928889, 37412222}));
     EXPECT_EQ(store->database.cachedOutlines[0].corners[0], (GeoPoint{126499681, 37499681}));  // the runway file too
     EXPECT_EQ(store->plan.runwayEndLabels[0], "14L 126500000 , 37500000");
+}
+
+// Every table of two loaded databases, entry by entry.
+void ExpectSameTables(const NavigationDatabase& a, const NavigationDatabase& b)
+{
+    EXPECT_TRUE(a.coastlinePens == b.coastlinePens);
+    EXPECT_TRUE(a.coastlinePoints == b.coastlinePoints);
+    EXPECT_TRUE(a.airwaySequence == b.airwaySequence);
+    EXPECT_TRUE(a.airwayNames == b.airwayNames);
+    EXPECT_TRUE(a.airwayFixNames == b.airwayFixNames);
+    EXPECT_TRUE(a.airwayFixPositions == b.airwayFixPositions);
+    EXPECT_TRUE(a.airportPositions == b.airportPositions);
+    EXPECT_TRUE(a.airportIcaos == b.airportIcaos);
+    EXPECT_TRUE(a.cachedOutlines == b.cachedOutlines);
+    EXPECT_TRUE(a.cachedIlsTriangles == b.cachedIlsTriangles);
+    EXPECT_TRUE(a.ndbPositions == b.ndbPositions);
+    EXPECT_TRUE(a.vorPositions == b.vorPositions);
+    EXPECT_TRUE(a.ndbFrequencies == b.ndbFrequencies);
+    EXPECT_TRUE(a.vorFrequencies == b.vorFrequencies);
+    EXPECT_TRUE(a.ndbIdents == b.ndbIdents);
+    EXPECT_TRUE(a.vorIdents == b.vorIdents);
+}
+
+// The loader cuts lines in the file's own bytes. Files with every oddity of
+// text mode must load exactly as the text TextReader makes of them (the
+// former way of reading), written back with CR LF line ends, which any
+// reader reads alike: the same tables, entry for entry.
+TEST_F(LoaderTest, OddBytesLoadAsTheTextModeCopyOfTheFile)
+{
+    using namespace std::string_literals;
+    const std::string longRecord = "127.5 37.5 1" + std::string(90, ' ') + "128.5 38.5 0";  // cut at 99 bytes
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"worldmap.txt", "126.5 37.5 1\n\n127.5 36.5 1\r\n\r\n128.0 36.0 0\r" + longRecord +
+                             "\r\r\n129 35 1\r\n130 34 1"},  // a lone CR joins two lines; no final line feed
+        {"nav/airports.dat", "; ICAO\r\nRKSS 37.5 126.7\r\n\r\nRK\xb9\xf6 37.4 126.4\r\r\n"
+                             "AB\0C 1.0 2.0\r\nRKPC 33.5 126.5\x1a\r\nRKPK 35.1 128.9\r\n"s},  // Ctrl+Z ends the file
+        {"nav/wpNavRTE.txt", "Y711 1 KAMSO 37.1 127.2\r\nY711 2 PULAN 37.0 128.0\rY711 3 SAKUN 37.5 130.0\n"
+                             "\r\n;comment\r\nY722 1 HAMAZ 34.8 138.5"},
+        {"nav/wpNavAID.txt", NavaidRecordLine("SEL", "VORD", "37.41", "126.92", "113.60", "\r\r\n") +
+                             NavaidRecordLine("AB", "NDB ", "-33.9", "151.1", "  415 ", "\n") + "\r\n\n" +
+                             NavaidRecordLine("KAE", "NDB ", "37.0", "127.0", "  300 ", "\r\n") +
+                             NavaidRecordLine("LAST", "VORD", "-37.5", "-129.2", "117.00", "")},
+    };
+    for (const auto& [name, bytes] : files)
+        dir.Write(name, bytes);
+    ASSERT_TRUE(Load());
+
+    testing::TempDir folded;
+    for (const auto& [name, bytes] : files) {
+        std::string text = FromWindowsTextMode(bytes);
+        std::string crlf;
+        for (const char c : text)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        folded.Write(name, crlf);
+    }
+    folded.Write("nav/wpNavAPT.txt", "; runways\n");
+    folded.Write("nav/fmc_ident.txt", "[Ident]\r\nNavData=AIRAC 2413\r\n");
+    folded.Write("Corvane.ini", "[PATH]\r\nNavData=" + folded.str() + "/nav\r\n");
+    testing::FakeServices foldedServices;
+    foldedServices.workingDirectory = folded.str();
+    auto reference = std::make_unique<NavigationStore>();
+    ASSERT_TRUE(LoadNavigationData(*reference, foldedServices));
+
+    ExpectSameTables(store->database, reference->database);
+    // And the files did hold what the oddities are about.
+    EXPECT_EQ(store->database.airportIcaos[1], "RK\xb9\xf6");
+    EXPECT_EQ(store->database.airportIcaos[3], "RKPC");
+    EXPECT_EQ(store->database.airportIcaos[4], "");
+    EXPECT_EQ(store->database.airportIcaos[2], "AB\0C"s);
+    EXPECT_EQ(store->database.airwayFixNames[1], "PULAN");
+    EXPECT_EQ(store->database.airwayFixNames[2], "HAMAZ");  // SAKUN went with PULAN's line
+    EXPECT_EQ(store->database.vorIdents[0], "SEL");
+    EXPECT_EQ(store->database.vorIdents[1], "LAST");
+    EXPECT_EQ(store->database.ndbIdents[1], "KAE");
+    EXPECT_EQ(store->database.coastlinePens[2], 0);
+    EXPECT_EQ(store->database.coastlinePoints[3], (GeoPoint{128500000, 38500000}));  // the piece after the cut
+    EXPECT_EQ(store->database.coastlinePoints[5], (GeoPoint{130000000, 34000000}));
 }
 
 // No table may be filled past its capacity, whatever the file holds.

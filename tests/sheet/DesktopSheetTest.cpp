@@ -233,7 +233,10 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     const FormatCase cases[] = {{1, "747", "plan747", "plan747.RTE", "747"},
                                 {2, "737TNG", "plan737", "plan737.RTE", "737TNG"},
                                 {3, "FSX", "planfsx", "planfsx.PLN", "FSX"},
-                                {4, "FS9", "planfs9", "planfs9.PLN", "FS9"}};
+                                {4, "FS9", "planfs9", "planfs9.PLN", "FS9"},
+                                {5, "XPLANE", "planxp", "planxp.fms", "XPLANE"},
+                                {6, "MSFS", "planmsfs", "planmsfs.pln", "MSFS"},
+                                {7, "FLIGHTGEAR", "planfg", "planfg.xml", "FLIGHTGEAR"}};
     const fs::path toolRuns = d.files.root() / "tool";
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.toolFormat);
@@ -244,11 +247,14 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
         Click(d.frame().ToolBar()->widgetForAction(d.frame().Action(kCmdSaveRoute)));
         ASSERT_TRUE(d.answerer->AllHandlersUsed());
 
-        ASSERT_EQ(offered.size(), 4);
+        ASSERT_EQ(offered.size(), 7);
         EXPECT_TRUE(offered[0].startsWith(Qs("PMDG 747 FSX/FS9겸용 FMC (*.RTE)")));
         EXPECT_TRUE(offered[1].startsWith(Qs("PMDG 737TNG FS9용 FMC (*.RTE)")));
         EXPECT_TRUE(offered[2].startsWith(Qs("FSX 비행계획 PLN 파일(*.PLN)")));
         EXPECT_TRUE(offered[3].startsWith(Qs("FS9 비행계획 PLN파일(*.PLN)")));
+        EXPECT_TRUE(offered[4].startsWith(Qs("X-Plane 11/12 비행계획 FMS 파일(*.fms)")));
+        EXPECT_TRUE(offered[5].startsWith(Qs("MSFS 2020/2024 비행계획 PLN 파일(*.pln)")));
+        EXPECT_TRUE(offered[6].startsWith(Qs("FlightGear 경로 XML 파일(*.xml)")));
         EXPECT_EQ(NameFilterIndex(offered, preselected), 0) << preselected.toStdString();
         EXPECT_EQ(proposed, QStringLiteral("RKSIRKPK01"));
         EXPECT_EQ(d.doc().exportFormat, c.exportFormat);

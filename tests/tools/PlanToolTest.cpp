@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlanToolFormats,
                                            FormatCase{"737TNG", "plan.RTE", "plan737.RTE"},
                                            FormatCase{"FSX", "plan.PLN", "planFSX.PLN"},
                                            FormatCase{"fs9", "plan.PLN", "planFS9.PLN"},
+                                           FormatCase{"XPLANE", "plan.fms", "planXPLANE.fms"},
+                                           FormatCase{"msfs", "plan.pln", "planMSFS.pln"},
+                                           FormatCase{"FlightGear", "plan.xml", "planFLIGHTGEAR.xml"},
+                                           // Those three under any name.
+                                           FormatCase{"XPLANE", "plan.txt", "planXPLANE.fms"},
                                            // The PLN writers need the extension in upper case.
                                            FormatCase{"FSX", "plan.pln", "plan747.RTE"}),
                          [](const ::testing::TestParamInfo<FormatCase>& param) {
@@ -439,23 +444,27 @@ TEST_F(PlanToolTest, VersionPrintsNameAndVersionOnly)
 TEST_F(PlanToolTest, HelpDescribesTheFormatsOfTheSaveDialog)
 {
     const ToolRun run = Plan({"--help"});
-    EXPECT_NE(run.out.find("[--cruise-altitude TEXT] --format 747|737TNG|FSX|FS9 --output FILE\n"),
+    EXPECT_NE(run.out.find("[--cruise-altitude TEXT]\n"
+                           "               --format 747|737TNG|FSX|FS9|XPLANE|MSFS|FLIGHTGEAR --output FILE\n"),
               std::string::npos);
     EXPECT_NE(run.out.find("Saving\n"
-                           "  --format 747|737TNG|FSX|FS9\n"
+                           "  --format 747|737TNG|FSX|FS9|XPLANE|MSFS|FLIGHTGEAR\n"
                            "                     File type chosen in the save dialog: 747 and 737TNG\n"
                            "                     write an FMC route file (.RTE) for the PMDG 747 or\n"
-                           "                     737NG, FSX and FS9 a flight-plan file (.PLN).\n"
+                           "                     737NG, FSX and FS9 a flight-plan file (.PLN), XPLANE an\n"
+                           "                     X-Plane flight plan (.fms) for X-Plane 11 and 12, MSFS\n"
+                           "                     an MSFS flight plan (.pln) for MSFS 2020 and 2024,\n"
+                           "                     FLIGHTGEAR a route-manager file (.xml) for FlightGear.\n"
                            "  --output FILE      File to write, used as given (no extension is added).\n"
                            "                     As in Corvane, a PLN file is written only when the name\n"
                            "                     ends in exactly \".PLN\" (upper case) and the format is\n"
-                           "                     FSX or FS9; every other combination writes an FMC route\n"
-                           "                     file. The file is replaced only by a complete new one\n"
-                           "                     (written beside it, then renamed); a symbolic link is\n"
-                           "                     followed and its target replaced; a FIFO or device is\n"
-                           "                     written directly; other special files are refused. \"-\"\n"
-                           "                     writes to standard output, as a PLN file for FSX and\n"
-                           "                     FS9.\n"
+                           "                     FSX or FS9, otherwise an FMC route file; XPLANE, MSFS\n"
+                           "                     and FLIGHTGEAR write their own file under any name. The\n"
+                           "                     file is replaced only by a complete new one (written\n"
+                           "                     beside it, then renamed); a symbolic link is followed\n"
+                           "                     and its target replaced; a FIFO or device is written\n"
+                           "                     directly; other special files are refused. \"-\" writes to\n"
+                           "                     standard output, as a PLN file for FSX and FS9.\n"
                            "\n"
                            "Listing\n"),
               std::string::npos)
@@ -467,7 +476,7 @@ TEST_F(PlanToolTest, UnknownFormatNamesTheFormatsOnOffer)
     const ToolRun run =
         Plan({"--departure", "RKSI", "--arrival", "RKPK", "--format", "A380", "--output", "x.RTE"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--format takes 747, 737TNG, FSX or FS9, not \"A380\"\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--format takes 747, 737TNG, FSX, FS9, XPLANE, MSFS or FLIGHTGEAR, not \"A380\"\n"), std::string::npos) << run.err;
 }
 
 TEST_F(PlanToolTest, NoteNamesTheFileWrittenInsteadOfAPlanWithoutUpperCasePln)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +29,8 @@ void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.name; }
 
 class PlanRoundTrip : public SampleWorld, public ::testing::WithParamInterface<RoundTrip> {
 protected:
+    void RunRoundTrip();
+
     std::string Save(const PlanChoices& choices, const PlanFormat& format, std::vector<std::string>& unmatched)
     {
         store->plan = PlanPaths{};
@@ -58,7 +62,7 @@ PlanChoices Readme(const char* dep, const char* rwy, const char* sid, const char
     return c;
 }
 
-TEST_P(PlanRoundTrip, OpenOfSaveSavesTheSameBytes)
+void PlanRoundTrip::RunRoundTrip()
 {
     const RoundTrip& c = GetParam();
     const PlanFormat& format = PlanFormatOf(c.format);
@@ -72,6 +76,8 @@ TEST_P(PlanRoundTrip, OpenOfSaveSavesTheSameBytes)
     EXPECT_TRUE(unmatched.empty()) << unmatched.front();
     EXPECT_EQ(second, first);
 }
+
+TEST_P(PlanRoundTrip, OpenOfSaveSavesTheSameBytes) { RunRoundTrip(); }
 
 const PlanChoices kRksiRjtt = Readme("RKSI", "15L", "OLMIK1S", "KAMSO", "KAMSO Y711 SAKUN Y722 HAMAZ", "RJTT",
                                      "ILS34L", "UMIBE", "KAIRI1A", "HAMAZ");
@@ -108,7 +114,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"OnlyRoute_737", PlanFormatId::Pmdg737Route, kOnlyRoute},
                       RoundTrip{"OnlyRoute_FS9", PlanFormatId::Fs9Plan, kOnlyRoute},
                       RoundTrip{"DirectLegs_FSX", PlanFormatId::FsxPlan, kDirectLegs},
-                      RoundTrip{"DirectLegs_747", PlanFormatId::Pmdg747Route, kDirectLegs}),
+                      RoundTrip{"DirectLegs_747", PlanFormatId::Pmdg747Route, kDirectLegs},
+                      // The simulators' own plans name the procedures (MSFS
+                      // by the points that carry them), so every plan comes
+                      // back whole.
+                      RoundTrip{"RKSI_RJTT_XPlane", PlanFormatId::XPlaneFms, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_XPlane", PlanFormatId::XPlaneFms, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_XPlane", PlanFormatId::XPlaneFms, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_XPlane", PlanFormatId::XPlaneFms, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_XPlane", PlanFormatId::XPlaneFms, kOnlyAirports},
+                      RoundTrip{"RKSI_RJTT_Msfs", PlanFormatId::MsfsPlan, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_Msfs", PlanFormatId::MsfsPlan, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_Msfs", PlanFormatId::MsfsPlan, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_Msfs", PlanFormatId::MsfsPlan, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_Msfs", PlanFormatId::MsfsPlan, kOnlyAirports},
+                      RoundTrip{"RKSI_RJTT_FlightGear", PlanFormatId::FlightGearRoute, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_FlightGear", PlanFormatId::FlightGearRoute, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_FlightGear", PlanFormatId::FlightGearRoute, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_FlightGear", PlanFormatId::FlightGearRoute, kOnlyRoute},
+                      RoundTrip{"OnlyAirports_FlightGear", PlanFormatId::FlightGearRoute, kOnlyAirports}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Airports the sample world lacks, added for the odd plans: one with a
@@ -166,6 +190,94 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"SouthWest_737", PlanFormatId::Pmdg737Route, kSouthWest},
                       RoundTrip{"SouthWest_FSX", PlanFormatId::FsxPlan, kSouthWest},
                       RoundTrip{"SouthWest_FS9", PlanFormatId::Fs9Plan, kSouthWest}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// What the simulators' plans give in their own terms is matched to what
+// the procedure files offer: an approach by kind, runway and suffix, a
+// transition only suggested by a point where it is offered, silently
+// otherwise.
+class OpeningSimulatorNames : public SampleWorld {};
+
+TEST_F(OpeningSimulatorNames, ApproachByKindAndRunwayAndTransitionsWhereOffered)
+{
+    struct Case {
+        const char* approach;
+        const char* guessedApproachTransition;
+        const char* chosenApproach;      // in the document afterwards
+        const char* chosenTransition;
+        std::size_t unmatched;
+    };
+    const Case cases[] = {
+        {"I34L", "UMIBE", "ILS34L", "UMIBE", 0},
+        {"R22", "NOGIK", "RNAV22", "NOGIK", 0},
+        {"RNV23", "CF23", "RNAV23", "", 0},
+        {"ILS34R", "", "ILS34R", "", 0},
+        {"ILS16", "UMIBE", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.approach);
+        store->plan = PlanPaths{};
+        CCorvaneDoc doc;
+        DeparturePage departure{PageContextOf(*store, doc, *services)};
+        ArrivalPage arrival{PageContextOf(*store, doc, *services)};
+        RoutePage route{PageContextOf(*store, doc, *services)};
+        PlanChoices choices;
+        choices.departureId = "RKSI";
+        choices.destinationId = "RJTT";
+        choices.approach = c.approach;
+        choices.guessedTransitions.approach = c.guessedApproachTransition;
+        const std::vector<std::string> unmatched = ApplyPlanChoices(choices, departure, arrival, route);
+        EXPECT_EQ(unmatched.size(), c.unmatched);
+        EXPECT_EQ(doc.approachName, c.chosenApproach);
+        EXPECT_EQ(doc.approachTransitionName, c.chosenTransition);
+    }
+}
+
+// The sample world moved south of the equator: every latitude of the
+// navigation data and the procedure files negated, so that the files carry
+// southern positions (minus signs, "S") through the same plans.
+void MirrorLatitudes(const fs::path& copy)
+{
+    const auto rewrite = [&](const fs::path& file, const std::regex& pattern, const char* replacement) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << std::regex_replace(text.str(), pattern, replacement);
+    };
+    // "RKSI 37.469075 126.450517"; in the fixed columns of runways and
+    // navaids the latitude's leading blank takes the sign.
+    const std::regex latitude(R"( (\d{2}\.\d{6}) (\d{3}\.\d{6}))");
+    for (const char* file : {"airports.dat", "wpNavRTE.txt"})
+        rewrite(copy / "NavData" / file, latitude, " -$1 $2");
+    for (const char* file : {"wpNavAPT.txt", "wpNavAID.txt"})
+        rewrite(copy / "NavData" / file, latitude, "-$1 $2");
+    for (const auto& entry : fs::directory_iterator(copy / "SIDSTARS"))
+        rewrite(entry.path(), std::regex("LATLON N "), "LATLON S ");
+}
+
+class SouthernRoundTrip : public PlanRoundTrip {
+protected:
+    static void SetUpTestSuite() { SetUpWorld(&MirrorLatitudes); }
+};
+
+TEST_P(SouthernRoundTrip, OpenOfSaveSavesTheSameBytes)
+{
+    // The world really is south: the departure lies below the equator.
+    ASSERT_LT(store->database.airportPositions[AirportIndex(GetParam().choices.departureId)].y, 0);
+    RunRoundTrip();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    South, SouthernRoundTrip,
+    ::testing::Values(RoundTrip{"RKSI_RJTT_747", PlanFormatId::Pmdg747Route, kRksiRjtt},
+                      RoundTrip{"OnlyRoute_FSX", PlanFormatId::FsxPlan, kOnlyRoute},
+                      RoundTrip{"RKSI_RJTT_XPlane", PlanFormatId::XPlaneFms, kRksiRjtt},
+                      RoundTrip{"RKSI_RJTT_Msfs", PlanFormatId::MsfsPlan, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_Msfs", PlanFormatId::MsfsPlan, kRjbbRksi},
+                      RoundTrip{"RKSI_RJTT_FlightGear", PlanFormatId::FlightGearRoute, kRksiRjtt},
+                      RoundTrip{"OnlyAirports_Msfs", PlanFormatId::MsfsPlan, kOnlyAirports}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

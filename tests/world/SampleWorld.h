@@ -70,13 +70,19 @@ inline std::string Word(const std::string& text, std::size_t index)
 // test program.
 class SampleWorld : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { SetUpWorld(nullptr); }
+
+    // The copy may be changed before it is loaded (a world moved elsewhere
+    // on the globe).
+    static void SetUpWorld(void (*change)(const fs::path& copy))
     {
         savedDirectory = fs::current_path();
         world = std::make_unique<testing::TempDir>();
         fs::copy(fs::path(CORVANE_SOURCE_DIR) / "data" / "sample", world->path(),
                  fs::copy_options::recursive);
         fs::remove(world->path() / "Corvane.dat");
+        if (change)
+            change(world->path());
         fs::current_path(world->path());
         services = std::make_unique<testing::FakeServices>();
         services->workingDirectory = world->str();

@@ -124,8 +124,20 @@ std::string OutputHelp()
         text.append(" a ").append(extension).append(" file is written only when the name ends in exactly \".");
         text.append(extension).append("\" (upper case) and the format is ").append(FormatWords(needing, " or "));
     }
-    if (!text.empty())
-        text.append("; every other combination writes ").append(FallbackPlanFormat().fileKind).append(". ");
+    if (!text.empty()) {
+        // Formats without a required name write their own file under any
+        // name; only the rest fall back.
+        std::vector<PlanFormat> anyName;
+        for (const PlanFormat& format : PlanFormats())
+            if (format.requiredExtension.empty() && format.fileKind != FallbackPlanFormat().fileKind)
+                anyName.push_back(format);
+        if (anyName.empty()) {
+            text.append("; every other combination writes ").append(FallbackPlanFormat().fileKind).append(". ");
+        } else {
+            text.append(", otherwise ").append(FallbackPlanFormat().fileKind).append("; ");
+            text.append(FormatWords(anyName, " and ")).append(" write their own file under any name. ");
+        }
+    }
     text += "The file is replaced only by a complete new one (written beside it, then renamed); a symbolic link "
             "is followed and its target replaced; a FIFO or device is written directly; other special files are "
             "refused. \"-\" writes to standard output";

@@ -254,6 +254,21 @@ ParseResult ParseArguments(int argc, char** argv)
     return result;
 }
 
+
+namespace {
+
+// The usage's saving line; the --format choices go on a line of their own
+// when the table's formats make it longer than a terminal line.
+std::string SavingUsageLine()
+{
+    const std::string indent(15, ' ');
+    const std::string format = "--format " + FormatChoices() + " --output FILE\n";
+    const std::string line = indent + "[--cruise-altitude TEXT] " + format;
+    return line.size() <= 81 ? line : indent + "[--cruise-altitude TEXT]\n" + indent + format;
+}
+
+}  // namespace
+
 std::string HelpText()
 {
     return R"HELP(Usage:
@@ -261,9 +276,8 @@ std::string HelpText()
                [--sid-transition NAME] --arrival ICAO [--approach NAME]
                [--approach-transition NAME] [--star NAME] [--star-transition NAME]
                [--route "FIX AIRWAY FIX ..." | --find-route] [--plan-type VFR|IFR]
-)HELP"
-           "               [--cruise-altitude TEXT] --format " +
-           FormatChoices() + " --output FILE\n" + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
+)HELP" +
+           SavingUsageLine() + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
                [--legs-date YYYY-MM-DD] [--format ... --output FILE]
   corvane-plan [--workdir DIR] --open FILE [choices ...] [--format ...] --output FILE
   corvane-plan [--workdir DIR] --open FILE [choices ...] --legs [...]
