@@ -1,5 +1,6 @@
 #include "app/CorvaneApp.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -8,7 +9,10 @@
 #include "app/MainFrame.h"
 #include "app/Language.h"
 #include "app/NavDataDlg.h"
+#include "export/PlanFileReading.h"
 #include "export/Writers.h"
+#include "navdata/FileBytes.h"
+#include "pages/widgets/SelectSheet.h"
 #include "mapview/gl/CorvaneView.h"
 #include "navdata/Cp949.h"
 #include "resources/ShellTexts.h"
@@ -75,6 +79,7 @@ bool CCorvaneApp::ReloadData()
     services_->Attach(nullptr);
     frame_.reset();
     documentPath_.clear();
+    openedFormat_ = nullptr;
     if (!CreateFrameAndLoad())
         return false;
     if (geometry.isValid())
@@ -93,20 +98,59 @@ void CCorvaneApp::OnFileOpen()
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(UiText(ui::kOpenFilter)));
+    // The program's own type first, then every format a plan is read in.
+    dialog.setNameFilters(QtNameFilters(UiText(ui::kOpenFilter) + QString::fromStdString(SaveDialogFilter())));
     dialog.selectFile(UiText(ui::kOpenInitialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    // The document reads nothing from the file; opening only makes it the
-    // file the framework's save writes to. A file that cannot be read is
-    // not opened, as the framework refuses it.
-    if (!QFileInfo(path).isReadable()) {
-        services_->ShowMessage(QtFrameworkServices::InterfacePath(path) + "\n" +
-                               Utf8ToCp949(UiString(ui::kOpenFailed)));
+    const std::string where = QtFrameworkServices::InterfacePath(path);
+
+    // Nothing of the plan changes until the file has been read whole.
+    const std::optional<std::string> bytes = ReadFileBytes(QFile::encodeName(path).toStdString());
+    if (!bytes) {
+        services_->ShowMessage(where + "\n" + Utf8ToCp949(UiString(ui::kOpenFailed)));
         return;
     }
+    PlanFileResult read = ReadPlanText(*bytes, path.toStdString());
+    if (const auto* error = std::get_if<PlanReadError>(&read)) {
+        const QString text = UiText(ui::kOpenNotAPlan).arg(error->line).arg(QString::fromStdString(error->reason));
+        services_->ShowMessage(where + "\n" + Utf8ToCp949(text.toStdString()));
+        return;
+    }
+    const ReadPlanFile& plan = std::get<ReadPlanFile>(read);
+
+    // The choices are made on the sheet's pages, so that the pilot sees
+    // them there as if they had been made by hand.
+    CCorvaneView& view = *frame_->ActiveView();
+    view.OnOpenSelectSheet();
+    auto* sheet = dynamic_cast<CSelectSheet*>(view.SelectSheetSlot());
+    if (sheet == nullptr)
+        return;
+    const std::vector<std::string> unmatched = sheet->OpenPlan(plan.choices);
     documentPath_ = path;
+    openedFormat_ = plan.format;
+    if (!unmatched.empty()) {
+        std::string message = where + "\n" + Utf8ToCp949(UiString(ui::kOpenUnmatched));
+        for (const std::string& item : unmatched)
+            message += "\n" + item;
+        services_->ShowMessage(message);
+    }
+}
+
+bool CCorvaneApp::MayReplace(const QString& path, const PlanFormat& format)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(QFile::encodeName(path).toStdString());
+    if (!bytes || bytes->empty())
+        return true;
+    // Only a plan of another format is at stake: what reads as no plan at
+    // all (a file this program began and never finished, say) is the
+    // framework's to replace, as it always has been.
+    const PlanFileResult there = ReadPlanText(*bytes, path.toStdString());
+    const auto* plan = std::get_if<ReadPlanFile>(&there);
+    if (!plan || plan->format == &format)
+        return true;
+    return services_->AskYesNo(UiText(ui::kReplaceOtherFormat).arg(UiText(format.dialogText)));
 }
 
 void CCorvaneApp::OnFileSave()
@@ -122,7 +166,13 @@ void CCorvaneApp::OnFileSave()
         path = dialog.selectedFiles().constFirst();
     }
     const NavigationStore& store = frame_->ActiveView()->Store();
-    const std::string bytes = WriteFlightPlan(*doc_, store.database, store.plan);
+    // An opened plan is saved in its own format; otherwise the document's
+    // choice of type and extension decides, as it always has.
+    const PlanFormat& format =
+        openedFormat_ != nullptr ? *openedFormat_ : ChosenPlanFormat(doc_->exportFormat, doc_->fileExtension);
+    if (!MayReplace(path, format))
+        return;
+    const std::string bytes = format.writer(*doc_, store.database, store.plan);
     // The framework names the document after the file once it is saved.
     if (services_->SaveBytes(path, bytes))
         documentPath_ = path;

@@ -7,6 +7,7 @@
 
 #include "app/QtFrameworkServices.h"
 #include "export/CorvaneDoc.h"
+#include "export/PlanFormats.h"
 
 namespace corvane {
 
@@ -36,6 +37,9 @@ public:
     // The file the framework's save writes to; empty until a file was opened
     // or a first save asked for a name.
     const QString& DocumentPath() const { return documentPath_; }
+    // The format of the plan file opened last, which the framework's save
+    // then writes; none before a plan was opened.
+    const PlanFormat* OpenedFormat() const { return openedFormat_; }
 
     // Command 57601 (Ctrl+O).
     void OnFileOpen();
@@ -55,11 +59,15 @@ public:
 
 private:
     bool CreateFrameAndLoad();
+    // Asks before a save replaces a plan file of another format than the
+    // one about to be written; true when the save may go on.
+    bool MayReplace(const QString& path, const PlanFormat& format);
 
     std::unique_ptr<QtFrameworkServices> services_;
     std::unique_ptr<CCorvaneDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     QString documentPath_;
+    const PlanFormat* openedFormat_ = nullptr;
 };
 
 }  // namespace corvane

@@ -65,6 +65,15 @@ void QtFrameworkServices::ShowMessage(const std::string& text)
     box.exec();
 }
 
+bool QtFrameworkServices::AskYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ui::kAppTitle.data(), ui::kAppTitle.size()), text,
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    // A file stays as it is unless the pilot says otherwise.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtFrameworkServices::ExitProcess(int status)
 {
     std::exit(status);

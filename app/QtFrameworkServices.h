@@ -26,6 +26,8 @@ public:
     void Attach(CMainFrame* frame);
 
     void ShowMessage(const std::string& text) override;
+    // A question captioned "Corvane" with Yes and No; true for Yes.
+    bool AskYesNo(const QString& text);
     void ExitProcess(int status) override;
     std::string WorkingDirectory() override;
     void RequestRedraw() override;

@@ -12,9 +12,9 @@ namespace {
 // The four file types pilots have always had keep their order and their
 // first place; new formats follow them.
 constexpr std::array<PlanFormat, 7> kPlanFormats{{
-    {PlanFormatId::Pmdg747Route, "747", CORVANE_TR("Corvane", "PMDG 747 FSX/FS9겸용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile747, &ReadRouteFile,
+    {PlanFormatId::Pmdg747Route, "747", CORVANE_TR("Corvane", "PMDG 747 FSX/FS9겸용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile747, &ReadRouteFile747,
      "an FMC route file", "for the PMDG 747 or 737NG"},
-    {PlanFormatId::Pmdg737Route, "737TNG", CORVANE_TR("Corvane", "PMDG 737TNG FS9용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile737NG, &ReadRouteFile,
+    {PlanFormatId::Pmdg737Route, "737TNG", CORVANE_TR("Corvane", "PMDG 737TNG FS9용 FMC (*.RTE)"), "*.RTE", "", &WriteRouteFile737NG, &ReadRouteFile737NG,
      "an FMC route file", "for the PMDG 747 or 737NG"},
     // The simulators' plans only under a name ending in upper-case "PLN",
     // as the program has always decided.

@@ -60,51 +60,40 @@ PlanReadError Error(std::size_t line, std::string reason) { return PlanReadError
 
 // ---- FMC route file ------------------------------------------------------
 
-// "1 N 37.460000 E 126.440000 30": the position line of a record.
+// "1 N 37.460000 E 126.440000 30": the position line of a record. The
+// writer runs "S" and "W" into their negative numbers and the longitude's
+// letter onto the latitude ("1 S-33.392975W-70.785803 30"), so the line is
+// read letter by number, not word by word.
 std::optional<GeoPoint> RoutePosition(std::string_view line)
 {
-    const auto f = Split(line, ' ');
-    std::vector<std::string_view> words;
-    for (const auto w : f)
-        if (!w.empty())
-            words.push_back(w);
-    if (words.size() < 5)
-        return std::nullopt;
-    // The writer runs "S" and "W" into the number when it is negative
-    // ("S-33.9"); both spellings are read.
-    std::size_t k = 0;
-    if (words[k] == "1")
-        ++k;
-    auto degrees = [&](std::string_view hemi, std::string_view value, double limit) -> std::optional<int32_t> {
-        auto v = MicroDegrees(value, limit);
-        if (v && (hemi == "S" || hemi == "W") && *v > 0)
-            *v = -*v;
-        return v;
+    std::size_t i = 0;
+    const auto blanks = [&] {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
     };
-    std::string_view latHemi = words[k];
-    std::string_view latText;
-    if (latHemi.size() > 1) {
-        latText = latHemi.substr(1);
-        latHemi = latHemi.substr(0, 1);
-        ++k;
-    } else {
-        latText = words[k + 1];
-        k += 2;
-    }
-    if (k >= words.size())
-        return std::nullopt;
-    std::string_view lonHemi = words[k];
-    std::string_view lonText;
-    if (lonHemi.size() > 1) {
-        lonText = lonHemi.substr(1);
-        lonHemi = lonHemi.substr(0, 1);
-    } else if (k + 1 < words.size()) {
-        lonText = words[k + 1];
-    }
-    if ((latHemi != "N" && latHemi != "S") || (lonHemi != "E" && lonHemi != "W"))
-        return std::nullopt;
-    const auto lat = degrees(latHemi, latText, 90.0);
-    const auto lon = degrees(lonHemi, lonText, 180.0);
+    blanks();
+    if (i < line.size() && line[i] == '1' && i + 1 < line.size() && line[i + 1] == ' ')
+        ++i;
+    const auto part = [&](char positive, char negative, double limit) -> std::optional<int32_t> {
+        blanks();
+        if (i >= line.size() || (line[i] != positive && line[i] != negative))
+            return std::nullopt;
+        const bool flip = line[i] == negative;
+        ++i;
+        blanks();
+        std::size_t end = i;
+        if (end < line.size() && (line[end] == '-' || line[end] == '+'))
+            ++end;
+        while (end < line.size() && ((line[end] >= '0' && line[end] <= '9') || line[end] == '.'))
+            ++end;
+        auto value = MicroDegrees(line.substr(i, end - i), limit);
+        i = end;
+        if (value && flip && *value > 0)
+            *value = -*value;
+        return value;
+    };
+    const auto lat = part('N', 'S', 90.0);
+    const auto lon = part('E', 'W', 180.0);
     if (!lat || !lon)
         return std::nullopt;
     return GeoPoint{*lon, *lat};
@@ -130,11 +119,12 @@ std::string RouteTextOf(const std::vector<PlanFilePoint>& points)
             text = p.ident;
             continue;
         }
-        const bool lastOfRun = i + 1 == points.size() || points[i + 1].airway != p.airway || p.airway.empty();
+        const bool direct = p.airway.empty() || p.airway == "DCT" || p.airway == "DIRECT";
+        const bool lastOfRun = i + 1 == points.size() || points[i + 1].airway != p.airway || direct;
         if (!lastOfRun)
             continue;
         text += ' ';
-        text += p.airway.empty() ? std::string("DCT") : p.airway;
+        text += direct ? std::string("DCT") : p.airway;
         text += ' ';
         text += p.ident;
     }
@@ -152,6 +142,7 @@ PlanReadResult ReadRouteFileLines(std::string_view text)
         return Error(3, "the number of records is missing");
 
     PlanChoices plan;
+    plan.namesProcedures = true;
     // Record 1: the departure airport, its SID, position, runway.
     const std::size_t first = 4;
     if (lines.size() < first + 5 || lines[first + 1] != "1" || !RoutePosition(lines[first + 3]))
@@ -227,6 +218,38 @@ PlanReadResult ReadRouteFileLines(std::string_view text)
 PlanReadResult ReadRouteFile(std::string_view text)
 {
     return planFile::WithinFile(ReadRouteFileLines(text), text);
+}
+
+namespace {
+
+// The departure record's thirteen lines start at line 5; then come the
+// record's closing "0" lines and its flag "0": eighteen on the 737NG's
+// file, nineteen on the 747's.
+std::size_t DepartureClosingZeros(std::string_view text)
+{
+    const auto lines = Lines(text);
+    std::size_t count = 0;
+    for (std::size_t i = 4 + 13; i < lines.size() && lines[i] == "0"; ++i)
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+PlanReadResult ReadRouteFile747(std::string_view text)
+{
+    PlanReadResult result = ReadRouteFile(text);
+    if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) == 18)
+        return Error(4 + 13 + 18, "a route file of the PMDG 737NG, not of the 747");
+    return result;
+}
+
+PlanReadResult ReadRouteFile737NG(std::string_view text)
+{
+    PlanReadResult result = ReadRouteFile(text);
+    if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) != 18)
+        return Error(4 + 13 + 18, "a route file of the PMDG 747, not of the 737NG");
+    return result;
 }
 
 namespace {

@@ -41,6 +41,9 @@ struct PlanChoices {
     std::string cruiseAltitude;   // empty when the file does not say
     // The en-route points as listed, for the names the route text keeps.
     std::vector<PlanFilePoint> routePoints;
+    // True when the file names its procedures (an empty name then means
+    // none was chosen); otherwise they are to be found from the points.
+    bool namesProcedures = false;
     // Transitions a file does not name but its points suggest (the point
     // where a SID transition ends, where a STAR or approach transition
     // begins): selected where the airport offers them, else left unnamed
@@ -60,6 +63,11 @@ struct PlanReadError {
 using PlanReadResult = std::variant<PlanChoices, PlanReadError>;
 
 PlanReadResult ReadRouteFile(std::string_view text);  // both FMC route files
+// The same, for the row of one aircraft: the 737NG's records end one "0"
+// line shorter than the 747's, which tells the two apart; a file that
+// shows neither length (another planner's) is taken as the 747's.
+PlanReadResult ReadRouteFile747(std::string_view text);
+PlanReadResult ReadRouteFile737NG(std::string_view text);
 PlanReadResult ReadFsxPlan(std::string_view text);
 PlanReadResult ReadFs9Plan(std::string_view text);
 PlanReadResult ReadXPlaneFms(std::string_view text);
@@ -68,7 +76,8 @@ PlanReadResult ReadFlightGearRoute(std::string_view text);
 
 // The route text of en-route points: the first ident, then at every change
 // of airway the airway and the last point reached by it; a point reached
-// without an airway is joined by DCT.
+// without an airway (or by "DCT" or "DIRECT", as files name a direct leg)
+// is joined by DCT.
 std::string RouteTextOf(const std::vector<PlanFilePoint>& points);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PageText.h"
+#include "pages/DirectLeg.h"
 
 namespace corvane {
 namespace {
@@ -127,6 +128,10 @@ RouteExpansionResult ExpandRoute(const NavigationDatabase& database, PlanPaths& 
         const std::string& entryFix = token(j);
         const std::string& airway = token(j + 1);
         const std::string& exitFix = token(j + 2);
+        if (airway == kDirectWord) {
+            ExpandDirectSegment(database, plan, entryFix, exitFix, c, result);
+            continue;
+        }
 
         const std::size_t r = EntryRecord(database, entryFix, airway);
         if (r == NavigationDatabase::kAirwayCapacity) {

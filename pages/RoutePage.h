@@ -85,6 +85,11 @@ public:
     // Selection change of the airway list.
     void SelectAirway(std::size_t position);
 
+    // The paths the page expands the route into, and the document of the
+    // pages (whose procedure legs go with those paths).
+    const PlanPaths& Plan() const { return ctx_.plan; }
+    const CCorvaneDoc& Document() const { return ctx_.doc; }
+
 private:
     PageContext ctx_;
 };

@@ -60,4 +60,14 @@ inline constexpr std::string_view kAboutFontFace = "MS 셸 대화 상자";
 inline constexpr std::string_view kSaveFailed = CORVANE_TR("Corvane", "파일을 저장하지 못했습니다.");
 inline constexpr std::string_view kOpenFailed = CORVANE_TR("Corvane", "파일을 열 수 없습니다.");
 
+// Opening a plan file: %1 is the line, %2 what is wrong there.
+inline constexpr std::string_view kOpenNotAPlan =
+    CORVANE_TR("Corvane", "비행계획 파일이 아니거나 손상된 파일입니다. %1번째 줄: %2");
+// Above the list of what the navigation data and procedure files lack.
+inline constexpr std::string_view kOpenUnmatched =
+    CORVANE_TR("Corvane", "현재 항법 데이터나 절차 파일에 없는 다음 항목은 빼고 열었습니다:");
+// A save over a file of another format; %1 is the format to be written.
+inline constexpr std::string_view kReplaceOtherFormat =
+    CORVANE_TR("Corvane", "이 파일은 다른 형식의 파일입니다. %1 형식으로 바꾸어 저장할까요?");
+
 }  // namespace corvane::ui

@@ -30,6 +30,13 @@ public:
     void ReadControls() override { page_.icaoText = TypedText(icaoEdit_->text()); }
     void ShowMembers() override { icaoEdit_->setText(ShownText(page_.icaoText)); }
     QWidget* FirstInput() const override { return icaoEdit_; }
+    // The logic's code and lists into the controls, after the logic was
+    // driven from outside (a plan opened).
+    void ShowPage()
+    {
+        ShowMembers();
+        ShowLists();
+    }
 
     // "찾기", Enter, or an airport code clicked on the map: the edit's text
     // is taken and the airport searched.

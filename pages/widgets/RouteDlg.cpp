@@ -132,6 +132,12 @@ void CRouteDlg::FindRoute()
     report_->setToolTip(UiText(message));
 }
 
+void CRouteDlg::ShowOpenedPlan()
+{
+    ShowMembers();
+    ShowExpansionReport();
+}
+
 void CRouteDlg::ShowExpansionReport()
 {
     const RouteExpansionResult& result = page_.lastExpansion;

@@ -33,6 +33,9 @@ public:
 
     // "확인" (or Enter in the route edit): expands the route typed.
     void Confirm();
+    // The logic's members and its last expansion into the controls, after
+    // a plan was opened onto the page.
+    void ShowOpenedPlan();
     // "경로 찾기": finds a route between the plan's ends, shows its text in
     // the edit and expands it; or says on the page why there is none.
     void FindRoute();

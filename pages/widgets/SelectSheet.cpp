@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "pages/PlanOpening.h"
 #include "pages/widgets/ApproachDlg.h"
 #include "pages/widgets/DepartureDlg.h"
 #include "pages/widgets/PageControls.h"
@@ -93,6 +94,20 @@ CSheetPage* CSelectSheet::PageAt(int index) const
 }
 
 void CSelectSheet::SetActivePage(int index) { tabs_->setCurrentIndex(index); }
+
+std::vector<std::string> CSelectSheet::OpenPlan(const PlanChoices& choices)
+{
+    // What the active page's controls hold is the pilot's last word until
+    // the plan replaces it.
+    if (CSheetPage* page = PageAt(activePage_))
+        page->ReadControls();
+    std::vector<std::string> unmatched =
+        ApplyPlanChoices(choices, departure_->Page(), arrival_->Page(), route_->Page());
+    departure_->ShowPage();
+    arrival_->ShowPage();
+    route_->ShowOpenedPlan();
+    return unmatched;
+}
 
 void CSelectSheet::OnPageChanged(int index)
 {

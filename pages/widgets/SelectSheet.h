@@ -3,7 +3,9 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
+#include "export/PlanReaders.h"
 #include "navdata/SheetLink.h"
 #include "pages/PageContext.h"
 
@@ -48,6 +50,9 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     // Makes a page the active one, as a click on its tab does.
     void SetActivePage(int index);
+    // Makes the read choices on the three pages as the pilot would and
+    // shows them; returns what the pages could not match.
+    std::vector<std::string> OpenPlan(const PlanChoices& choices);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -531,5 +531,17 @@ Print Flight Plan</translation>
         <source>Corvane.dat 파일을 저장하지 못했습니다.</source>
         <translation>Corvane.dat could not be saved.</translation>
     </message>
+    <message>
+        <source>비행계획 파일이 아니거나 손상된 파일입니다. %1번째 줄: %2</source>
+        <translation>This is not a flight plan, or the file is damaged. Line %1: %2</translation>
+    </message>
+    <message>
+        <source>현재 항법 데이터나 절차 파일에 없는 다음 항목은 빼고 열었습니다:</source>
+        <translation>The plan was opened without what the current navigation data and procedure files do not hold:</translation>
+    </message>
+    <message>
+        <source>이 파일은 다른 형식의 파일입니다. %1 형식으로 바꾸어 저장할까요?</source>
+        <translation>This file is a plan of another format. Replace it with a %1 file?</translation>
+    </message>
 </context>
 </TS>

@@ -285,7 +285,11 @@ TEST_F(ServicesTest, SaveWritesThroughALinkAndIntoADeviceAndRefusesAFolder)
     EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("Is a directory")));
 }
 
-TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAsking)
+// Opening reads the plan; a file that is no plan is named and not taken,
+// so the framework's save cannot write over it unasked. (Opening plans
+// and saving them again is tested on a world with procedures, in the
+// sheet's tests.)
+TEST_F(ServicesTest, OpenedFileThatIsNoPlanIsNamedAndNotTaken)
 {
     std::ofstream(Here("KEEP.PLN")) << "whatever was there";
     QStringList filters;
@@ -301,17 +305,14 @@ TEST_F(ServicesTest, OpenedFileBecomesTheFileTheFrameworkSaveWritesToWithoutAski
     testing::PressKey(&shell_->frame(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(shell_->answerer->AllHandlersUsed());
     EXPECT_EQ(initialName, U("RKSS_LFPG"));
-    EXPECT_EQ(filters, QStringList{U("PLN파일(*.PLN) (*.PLN)")});
-    EXPECT_EQ(std::filesystem::path(shell_->app->DocumentPath().toStdString()), Here("KEEP.PLN"));
+    // The program's own file type first, then every format of the table.
+    ASSERT_EQ(filters.size(), static_cast<qsizetype>(1 + PlanFormats().size()));
+    EXPECT_EQ(filters.first(), U("PLN파일(*.PLN) (*.PLN)"));
+    EXPECT_EQ(filters.last(), QtNameFilters(QString::fromStdString(SaveDialogFilter())).last());
+    EXPECT_EQ(shell_->answerer->seen().back().className, U("QMessageBox"));
+    EXPECT_TRUE(shell_->answerer->seen().back().text.contains(U("KEEP.PLN")));
+    EXPECT_TRUE(shell_->app->DocumentPath().isEmpty());
     EXPECT_EQ(ReadFile(Here("KEEP.PLN")), "whatever was there") << "opening reads and writes nothing";
-
-    shell_->app->Document().departureId = "RKSS";
-    const std::size_t before = shell_->answerer->seen().size();
-    testing::PressKey(&shell_->frame(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(shell_->answerer->seen().size(), before) << "no dialog once the document has a file";
-    const std::string expected = WriteFlightPlan(shell_->app->Document(), shell_->store().database, shell_->store().plan);
-    EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(ReadFile(Here("KEEP.PLN")), expected);
 }
 
 TEST_F(ServicesTest, FrameworkSaveAsksForANameOnceThenKeepsIt)

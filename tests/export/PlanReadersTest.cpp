@@ -106,6 +106,9 @@ TEST(PlanReaders, RouteTextJoinsRunsOfOneAirwayAndDirectLegs)
         {{{"AAA", "W1", {}}, {"BBB", "W1", {}}, {"CCC", "W1", {}}, {"DDD", "W2", {}}}, "AAA W1 CCC W2 DDD"},
         {{{"AAA", "", {}}, {"BBB", "", {}}, {"CCC", "W1", {}}}, "AAA DCT BBB W1 CCC"},
         {{{"AAA", "W1", {}}, {"BBB", "", {}}, {"CCC", "W1", {}}}, "AAA DCT BBB W1 CCC"},
+        // Files that name a direct leg: each such point is its own leg.
+        {{{"AAA", "W1", {}}, {"BBB", "DCT", {}}, {"CCC", "DCT", {}}, {"DDD", "DIRECT", {}}},
+         "AAA DCT BBB DCT CCC DCT DDD"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RouteTextOf(c.points), c.text);

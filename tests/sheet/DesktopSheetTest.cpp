@@ -284,10 +284,12 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
         EXPECT_EQ(d.doc().fileExtension, "RTE");
     }
 
-    // Ctrl+O makes an existing file the document's; Ctrl+S then writes the
-    // plan into it without asking, in the format the last save dialog chose,
-    // whatever the file's own extension. The frame's accelerators also work
-    // from the sheet, as they did when it was a child of the map view.
+    // Ctrl+O opens an existing plan as the document's; Ctrl+S then writes
+    // the plan into it without asking, in the opened file's own format (no
+    // longer in the format the last save dialog chose, which replaced a
+    // pilot's file with another format unasked). The frame's accelerators
+    // also work from the sheet, as they did when it was a child of the map
+    // view.
     {
         QStringList offered;
         QString proposed, preselected;
@@ -301,7 +303,7 @@ TEST(DesktopSheet, WholePlanByHandIsDrawnAndSavedThroughTheDialogAsThePlanToolSa
     const std::size_t before = d.answerer->seen().size();
     PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(d.answerer->seen().size(), before);
-    EXPECT_EQ(ReadBytes(d.files.world() / "plan737.RTE"), ReadBytes(toolRuns / "FSX" / "tool.PLN"));
+    EXPECT_EQ(ReadBytes(d.files.world() / "plan737.RTE"), ReadBytes(toolRuns / "737TNG" / "tool.RTE"));
 }
 
 // "경로 찾기" on the route page: without airways near the arrival it says so

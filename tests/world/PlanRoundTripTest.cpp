@@ -88,6 +88,8 @@ const PlanChoices kRjttRjbb =
 // Odd plans: no procedures, only a route; only the airports.
 const PlanChoices kOnlyRoute = Readme("RKSI", "", "", "", "KAMSO Y711 SAKUN", "RJTT", "", "", "", "");
 const PlanChoices kOnlyAirports = Readme("RJBB", "", "", "", "", "RKSI", "", "", "", "");
+// Direct legs between the route's fixes, one of them a VOR off the airways.
+const PlanChoices kDirectLegs = Readme("RKSI", "", "", "", "KAMSO DCT SAKUN Y722 HAMAZ", "RJTT", "", "", "", "");
 
 INSTANTIATE_TEST_SUITE_P(
     Readme, PlanRoundTrip,
@@ -100,6 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"OnlyAirports_747", PlanFormatId::Pmdg747Route, kOnlyAirports},
                       RoundTrip{"OnlyAirports_FSX", PlanFormatId::FsxPlan, kOnlyAirports},
                       RoundTrip{"OnlyAirports_FS9", PlanFormatId::Fs9Plan, kOnlyAirports},
+                      // The simulators' plans: FSX names no transitions, FS9
+                      // neither procedures nor airways; they are found again
+                      // by name and by the points listed.
+                      RoundTrip{"RKSI_RJTT_FSX", PlanFormatId::FsxPlan, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_FSX", PlanFormatId::FsxPlan, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_FSX", PlanFormatId::FsxPlan, kRjttRjbb},
+                      RoundTrip{"RKSI_RJTT_FS9", PlanFormatId::Fs9Plan, kRksiRjtt},
+                      RoundTrip{"RJBB_RKSI_FS9", PlanFormatId::Fs9Plan, kRjbbRksi},
+                      RoundTrip{"RJTT_RJBB_FS9", PlanFormatId::Fs9Plan, kRjttRjbb},
+                      RoundTrip{"OnlyRoute_737", PlanFormatId::Pmdg737Route, kOnlyRoute},
+                      RoundTrip{"OnlyRoute_FS9", PlanFormatId::Fs9Plan, kOnlyRoute},
+                      RoundTrip{"DirectLegs_FSX", PlanFormatId::FsxPlan, kDirectLegs},
+                      RoundTrip{"DirectLegs_747", PlanFormatId::Pmdg747Route, kDirectLegs},
                       // The simulators' own plans name the procedures (MSFS
                       // by the points that carry them), so every plan comes
                       // back whole.
@@ -118,6 +133,63 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"RJTT_RJBB_FlightGear", PlanFormatId::FlightGearRoute, kRjttRjbb},
                       RoundTrip{"OnlyRoute_FlightGear", PlanFormatId::FlightGearRoute, kOnlyRoute},
                       RoundTrip{"OnlyAirports_FlightGear", PlanFormatId::FlightGearRoute, kOnlyAirports}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Airports the sample world lacks, added for the odd plans: one with a
+// Korean name in its procedure file, one in the southern and western
+// hemispheres.
+class OddPlanRoundTrip : public PlanRoundTrip {
+protected:
+    static constexpr std::size_t kFirstFree = kAirports;
+
+    void SetUp() override
+    {
+        PlanRoundTrip::SetUp();
+        auto& db = store->database;
+        db.airportIcaos[kFirstFree] = "SCEL";
+        db.airportPositions[kFirstFree] = GeoPoint{-70'785'803, -33'392'975};
+        db.airportIcaos[kFirstFree + 1] = "RKSM";
+        db.airportPositions[kFirstFree + 1] = GeoPoint{127'114'722, 37'445'833};
+        // "서울공항" in the legacy code page, as the procedure file's title.
+        std::ofstream(world->path() / "SIDSTARS" / "RKSM.txt", std::ios::binary)
+            << "// RKSM \xBC\xAD\xBF\xEF\xB0\xF8\xC7\xD7\r\nFIXES\r\nENDFIXES\r\n";
+    }
+
+    void TearDown() override
+    {
+        auto& db = store->database;
+        for (std::size_t k : {kFirstFree, kFirstFree + 1}) {
+            db.airportIcaos[k].clear();
+            db.airportPositions[k] = GeoPoint{};
+        }
+        fs::remove(world->path() / "SIDSTARS" / "RKSM.txt");
+    }
+};
+
+TEST_P(OddPlanRoundTrip, OpenOfSaveSavesTheSameBytes)
+{
+    const RoundTrip& c = GetParam();
+    const PlanFormat& format = PlanFormatOf(c.format);
+    std::vector<std::string> unmatched;
+    const std::string first = Save(c.choices, format, unmatched);
+    ASSERT_TRUE(unmatched.empty()) << unmatched.front();
+    PlanReadResult read = format.reader(first);
+    ASSERT_TRUE(std::holds_alternative<PlanChoices>(read)) << std::get<PlanReadError>(read).reason;
+    EXPECT_EQ(Save(std::get<PlanChoices>(read), format, unmatched), first);
+    EXPECT_TRUE(unmatched.empty()) << unmatched.front();
+}
+
+const PlanChoices kKoreanName = Readme("RKSM", "", "", "", "", "RKSI", "", "", "", "");
+const PlanChoices kSouthWest = Readme("SCEL", "", "", "", "", "RKSM", "", "", "", "");
+
+INSTANTIATE_TEST_SUITE_P(
+    Odd, OddPlanRoundTrip,
+    ::testing::Values(RoundTrip{"KoreanName_747", PlanFormatId::Pmdg747Route, kKoreanName},
+                      RoundTrip{"KoreanName_FSX", PlanFormatId::FsxPlan, kKoreanName},
+                      RoundTrip{"KoreanName_FS9", PlanFormatId::Fs9Plan, kKoreanName},
+                      RoundTrip{"SouthWest_737", PlanFormatId::Pmdg737Route, kSouthWest},
+                      RoundTrip{"SouthWest_FSX", PlanFormatId::FsxPlan, kSouthWest},
+                      RoundTrip{"SouthWest_FS9", PlanFormatId::Fs9Plan, kSouthWest}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What the simulators' plans give in their own terms is matched to what

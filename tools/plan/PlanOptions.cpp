@@ -38,6 +38,7 @@ enum OptionId : int {
     kLegsFormat,
     kGroundSpeed,
     kLegsDate,
+    kOpen,
 };
 
 constexpr option kLongOptions[] = {
@@ -64,6 +65,7 @@ constexpr option kLongOptions[] = {
     {"legs-format", required_argument, nullptr, kLegsFormat},
     {"ground-speed", required_argument, nullptr, kGroundSpeed},
     {"legs-date", required_argument, nullptr, kLegsDate},
+    {"open", required_argument, nullptr, kOpen},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -151,6 +153,7 @@ ParseResult ParseArguments(int argc, char** argv)
         case kFindRoute: o.findRoute = true; break;
         case kCruiseAltitude: o.cruiseAltitude = text(optarg); break;
         case kOutput: o.output = optarg; break;
+        case kOpen: o.open = optarg; break;
         case kList: o.list = true; break;
         case kHelp: o.help = true; break;
         case kVersion: o.version = true; break;
@@ -217,13 +220,17 @@ ParseResult ParseArguments(int argc, char** argv)
     if (o.help || o.version)
         return result;
 
+    if (o.open && o.open->empty()) {
+        result.error = "--open needs a file";
+        return result;
+    }
     if (o.list) {
-        if (!o.departure && !o.arrival)
-            result.error = "--list needs --departure or --arrival";
+        if (!o.departure && !o.arrival && !o.open)
+            result.error = "--list needs --departure, --arrival or --open";
         else if (o.runway || o.sid || o.sidTransition || o.approach || o.approachTransition || o.star ||
                  o.starTransition || o.route || o.findRoute || o.planTypeIndex || o.cruiseAltitude || o.formatTypeIndex ||
                  o.output)
-            result.error = "--list takes only --workdir, --departure and --arrival";
+            result.error = "--list takes only --workdir, --open, --departure and --arrival";
         else if (o.legsFormat || o.groundSpeed || o.legsYear)
             result.error = "--list prints no leg table";
         return result;
@@ -234,13 +241,13 @@ ParseResult ParseArguments(int argc, char** argv)
     }
     if (o.route && o.findRoute)
         result.error = "--route and --find-route exclude each other: give the route or have it found";
-    else if (!o.departure)
+    else if (!o.departure && !o.open)
         result.error = "--departure is required";
-    else if (!o.arrival)
+    else if (!o.arrival && !o.open)
         result.error = "--arrival is required";
     else if (o.legsFormat && !o.formatTypeIndex && !o.output)
         return result;  // the leg table alone: nothing is saved
-    else if (!o.formatTypeIndex)
+    else if (!o.formatTypeIndex && !o.open)
         result.error = "--format is required";
     else if (!o.output || o.output->empty())
         result.error = "--output is required";
@@ -272,8 +279,11 @@ std::string HelpText()
 )HELP" +
            SavingUsageLine() + R"HELP(  corvane-plan ... --legs [--legs-format text|csv|json] [--ground-speed KT]
                [--legs-date YYYY-MM-DD] [--format ... --output FILE]
+  corvane-plan [--workdir DIR] --open FILE [choices ...] [--format ...] --output FILE
+  corvane-plan [--workdir DIR] --open FILE [choices ...] --legs [...]
   corvane-plan [--workdir DIR] --departure ICAO --list
   corvane-plan [--workdir DIR] --arrival ICAO --list
+  corvane-plan [--workdir DIR] --open FILE [--departure ICAO] [--arrival ICAO] --list
   corvane-plan --help
   corvane-plan --version
 
@@ -287,6 +297,19 @@ Start-up
                      worldmap.txt, the navigation data files it names, and
                      load Corvane.dat (or rebuild it there when it is missing
                      or of another AIRAC cycle).
+
+Opening
+  --open FILE        Start from a saved plan, as 열기 in Corvane opens it:
+                     its format is told by its content (then by its
+                     extension), its airports are searched, its runway,
+                     procedures and transitions selected where the
+                     procedure files offer them, and its route expanded.
+                     What cannot be matched is named on standard error and
+                     the rest is used. The choices below, when given, then
+                     override the file's. Without --format the plan is
+                     saved in the file's own format. A file that is not a
+                     plan, or is broken, is named with its line on
+                     standard error (exit status 1).
 
 Choices, made in the order a pilot makes them on the pages
   --departure ICAO   Departure airport ("찾기" on the departure page; lower
@@ -362,8 +385,8 @@ Texts
 
 Exit status
   0    the plan was saved, or the lists were printed
-  1    an airport was not found, --find-route found no route, or the file
-       could not be written
+  1    an airport was not found, --find-route found no route, the file
+       could not be written, or the --open file is no plan or is broken
   2    the command line is wrong, or a choice is not one the list offers
        (the message names what the list offers)
   255  Corvane.ini or a navigation data file is missing (as Corvane itself)

@@ -10,6 +10,8 @@ namespace corvane::plan {
 // the two paths stay as typed, for the file system.
 struct PlanOptions {
     std::string workdir = ".";
+    // A plan file to start from; the choices given beside it override it.
+    std::optional<std::string> open;
     std::optional<std::string> departure;
     std::optional<std::string> runway;
     std::optional<std::string> sid;

@@ -9,6 +9,7 @@
 #include "PlanFormatTexts.h"
 #include "PlanServices.h"
 #include "export/CorvaneDoc.h"
+#include "export/PlanFileReading.h"
 #include "export/Writers.h"
 #include "legs/LegTable.h"
 #include "legs/LegText.h"
@@ -17,6 +18,7 @@
 #include "navdata/NavigationStore.h"
 #include "pages/ArrivalPage.h"
 #include "pages/DeparturePage.h"
+#include "pages/PlanOpening.h"
 #include "pages/RoutePage.h"
 
 namespace corvane::plan {
@@ -131,19 +133,26 @@ void ListArrival(ArrivalPage& page, std::ostream& out)
     }
 }
 
-int List(const PlanOptions& options, Planner& p, std::ostream& out)
+int List(const PlanOptions& options, const PlanChoices* opened, Planner& p, std::ostream& out)
 {
-    if (options.departure) {
+    // The opened file's airports, unless the command line names others.
+    std::optional<std::string> departure = options.departure;
+    std::optional<std::string> arrival = options.arrival;
+    if (opened && !departure)
+        departure = opened->departureId;
+    if (opened && !arrival)
+        arrival = opened->destinationId;
+    if (departure) {
         p.departure.Activate();
-        p.departure.icaoText = *options.departure;
+        p.departure.icaoText = *departure;
         if (!p.departure.FindAirport())
             return kExitFailed;
         out << "departure " << Shown(p.doc.departureId) << " (" << Cp949ToUtf8(p.doc.departureName) << ")\n";
         ListDeparture(p.departure, out);
     }
-    if (options.arrival) {
+    if (arrival) {
         p.arrival.Activate();
-        p.arrival.icaoText = *options.arrival;
+        p.arrival.icaoText = *arrival;
         if (!p.arrival.FindAirport())
             return kExitFailed;
         out << "arrival " << Shown(p.doc.destinationId) << " (" << Cp949ToUtf8(p.doc.destinationName) << ")\n";
@@ -152,7 +161,19 @@ int List(const PlanOptions& options, Planner& p, std::ostream& out)
     return kExitSuccess;
 }
 
-int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream& err)
+// Opens the file's choices on the pages as 열기 does; what they cannot
+// match is named, the rest kept. False when an airport was not found.
+bool OpenOnPages(const std::string& fileName, const PlanChoices& opened, Planner& p, std::ostream& err)
+{
+    p.departure.Activate();
+    p.arrival.Activate();
+    p.route.Activate();
+    for (const std::string& item : ApplyPlanChoices(opened, p.departure, p.arrival, p.route))
+        err << "corvane-plan: " << fileName << ": not found here, left out: " << Cp949ToUtf8(item) << '\n';
+    return !p.doc.departureId.empty() && !p.doc.destinationId.empty();
+}
+
+int Plan(const PlanOptions& options, const PlanChoices* opened, Planner& p, std::ostream& out, std::ostream& err)
 {
     // Picks a list entry and runs the selection handler, or says why not.
     std::string failure;
@@ -168,11 +189,18 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream
         select(*pick.position);
     };
 
-    DeparturePage& dep = p.departure;
-    dep.Activate();
-    dep.icaoText = *options.departure;
-    if (!dep.FindAirport())
+    // Choices on the command line come after the file's, as if the pilot
+    // changed them after opening: another airport starts that page afresh.
+    if (opened && !OpenOnPages(*options.open, *opened, p, err) && !(options.departure && options.arrival))
         return kExitFailed;
+
+    DeparturePage& dep = p.departure;
+    if (!opened || options.departure) {
+        dep.Activate();
+        dep.icaoText = options.departure.value_or(p.doc.departureId);
+        if (!dep.FindAirport())
+            return kExitFailed;
+    }
     const std::string depName = Cp949ToUtf8(p.doc.departureId);
     // The route file's departure record then carries no runway position
     // (its layout has the slot; it is written as zero), which the desktop
@@ -192,10 +220,12 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream
     }
 
     ArrivalPage& arr = p.arrival;
-    arr.Activate();
-    arr.icaoText = *options.arrival;
-    if (!arr.FindAirport())
-        return kExitFailed;
+    if (!opened || options.arrival) {
+        arr.Activate();
+        arr.icaoText = options.arrival.value_or(p.doc.destinationId);
+        if (!arr.FindAirport())
+            return kExitFailed;
+    }
     const std::string arrName = Cp949ToUtf8(p.doc.destinationId);
     choose(options.approach, arr.approachList, "the approach list of " + arrName, nullptr,
            [&](std::size_t i) { arr.SelectApproach(i); });
@@ -211,7 +241,8 @@ int Plan(const PlanOptions& options, Planner& p, std::ostream& out, std::ostream
     }
 
     RoutePage& route = p.route;
-    route.Activate();
+    if (!opened)
+        route.Activate();
     if (options.findRoute) {
         const RouteFindStatus status = route.FindRoute();
         if (status != RouteFindStatus::kFound) {
@@ -287,6 +318,13 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
         outputPath = ec ? *options.output : absolute.string();
     }
 
+    std::optional<std::string> openPath;
+    if (options.open) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*options.open, ec);
+        openPath = ec ? *options.open : absolute.string();
+    }
+
     std::error_code ec;
     std::filesystem::current_path(options.workdir, ec);
     if (ec) {
@@ -294,14 +332,36 @@ int RunPlanTool(const PlanOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
 
-    PlanServices services(err, options.formatTypeIndex.value_or(0), outputPath, &out);
+    // Without --format an opened plan is saved in its own format.
+    std::optional<int> formatTypeIndex = options.formatTypeIndex;
+    std::optional<PlanChoices> opened;
+    if (openPath) {
+        PlanFileResult read = ReadPlanFileAt(*openPath);
+        if (const auto* error = std::get_if<PlanReadError>(&read)) {
+            err << "corvane-plan: cannot open " << *options.open;
+            if (error->line > 0)
+                err << ", line " << error->line;
+            err << ": " << error->reason << '\n';
+            return kExitFailed;
+        }
+        auto& file = std::get<ReadPlanFile>(read);
+        opened = std::move(file.choices);
+        const auto formats = PlanFormats();
+        if (!formatTypeIndex)
+            formatTypeIndex = static_cast<int>(file.format - formats.data()) + 1;
+    }
+
+    PlanServices services(err, formatTypeIndex.value_or(0), outputPath, &out);
     auto planner = std::make_unique<Planner>(services);
     if (!LoadNavigationData(*planner->view, services))
         return services.exitStatus.value_or(kExitStatusFailure);
 
+    const PlanChoices* choices = opened ? &*opened : nullptr;
     if (options.list)
-        return List(options, *planner, out);
-    return Plan(options, *planner, out, err);
+        return List(options, choices, *planner, out);
+    PlanOptions effective = options;
+    effective.formatTypeIndex = formatTypeIndex;
+    return Plan(effective, choices, *planner, out, err);
 }
 
 }  // namespace corvane::plan
