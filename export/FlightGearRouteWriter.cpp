@@ -85,7 +85,7 @@ std::string WriteFlightGearRoute(const CCorvaneDoc& doc, const NavigationDatabas
     }
 
     out.Line("  <route>");
-    for (std::size_t i = 0; i < plan.routePositions.size() && plan.routePositions[i].x != 0; ++i) {
+    for (std::size_t i = 0; i < RouteLength(plan); ++i) {
         out.Line({"    <wp n=\"", std::to_string(i), "\">"});
         out.Line("      <type type=\"string\">navaid</type>");
         StringLine(out, "      ", "ident", plan.routeFixNames[i]);

@@ -125,7 +125,7 @@ std::string WriteMsfsPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*da
     // The route's last point is left out where it is the first arrival
     // point; the airway to it then goes on that point.
     const fileText::RouteSpan span = fileText::EnRouteSpan(plan);
-    const bool routeEndsOnArrival = span.end < plan.routePositions.size() && plan.routePositions[span.end].x != 0;
+    const bool routeEndsOnArrival = span.end < RouteLength(plan);
     bool arrivalStarted = false;
 
     for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {

@@ -117,9 +117,7 @@ std::string WriteXPlaneFms(const CCorvaneDoc& doc, const NavigationDatabase& dat
     }
 
     const long cruise = CruiseFeet(doc.cruiseAltitude);
-    std::size_t count = 0;
-    while (count < plan.routePositions.size() && plan.routePositions[count].x != 0)
-        ++count;
+    const std::size_t count = RouteLength(plan);
     out.Line({"NUMENR ", std::to_string(count + 2)});
     out.Line(WaypointLine("1", doc.departureId, "ADEP", 0, doc.departurePoint));
     for (std::size_t i = 0; i < count; ++i) {

@@ -18,13 +18,13 @@ std::vector<GeoPoint> Candidates(const NavigationDatabase& database, const std::
     if (name.empty())
         return found;
     for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r)
-        if (database.airwayFixNames[r] == name && database.airwayFixPositions[r].x != 0)
+        if (database.airwayFixNames[r] == name)
             found.push_back(database.airwayFixPositions[r]);
     for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k)
-        if (database.vorIdents[k] == name && database.vorPositions[k].x != 0)
+        if (database.vorIdents[k] == name)
             found.push_back(database.vorPositions[k]);
     for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k)
-        if (database.ndbIdents[k] == name && database.ndbPositions[k].x != 0)
+        if (database.ndbIdents[k] == name)
             found.push_back(database.ndbPositions[k]);
     return found;
 }

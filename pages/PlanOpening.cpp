@@ -50,12 +50,12 @@ bool RunAt(const std::vector<PlanFilePoint>& file, std::size_t at, const Points&
     return true;
 }
 
-// Slots [from, first unused) of a path; when butLast, without the last one
+// Points [from, count) of a path; when butLast, without the last one
 // (which repeats the first point of the section after it).
 Points PathPoints(const PlanPaths::Path& path, std::size_t from, bool butLast)
 {
     Points points;
-    for (std::size_t i = from; i < path.size() && path[i].x != 0; ++i)
+    for (std::size_t i = from; path.Used(i); ++i)
         points.push_back(path[i]);
     if (butLast && !points.empty())
         points.pop_back();
@@ -197,7 +197,7 @@ PointMatch MatchByPoints(const PlanChoices& choices, DeparturePage& departure, A
         [&] {
             // Up to the runway, which the file lists as the airport.
             Points points;
-            for (std::size_t i = 0; i < plan.approachPath.size() && plan.approachPath[i].x != 0; ++i) {
+            for (std::size_t i = 0; plan.approachPath.Used(i); ++i) {
                 if (doc.approachLegs[i] == "RNW")
                     break;
                 points.push_back(plan.approachPath[i]);

@@ -522,6 +522,18 @@ protected:
     // approach ZEROB (x 0) FINAL, then the runway (its threshold at x 0).
     static inline const std::vector<std::string> kFlown{"ZPAR", "MERID", "LGX",   "SITEX", "DRAKX",
                                                         "MIDXX", "ZEROA", "ZEROB", "FINAL", "ZLON"};
+
+    // X-Plane's and FlightGear's plans name the procedures and list only
+    // the airports and the route's points; FlightGear's both airports first.
+    static std::vector<std::string> Flown(const FormatCase& c)
+    {
+        const std::string_view format = c.format;
+        if (format == "XPLANE")
+            return {"ZPAR", "LGX", "SITEX", "DRAKX", "MIDXX", "ZLON"};
+        if (format == "FLIGHTGEAR")
+            return {"ZPAR", "ZLON", "LGX", "SITEX", "DRAKX", "MIDXX"};
+        return kFlown;
+    }
 };
 
 TEST_P(MeridianPlan, EveryWriterKeepsThePointsAtLongitudeZeroAndAfterThem)
@@ -532,7 +544,7 @@ TEST_P(MeridianPlan, EveryWriterKeepsThePointsAtLongitudeZeroAndAfterThem)
     const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string file = ReadFile(dir.path() / c.output);
-    ExpectInOrder(file, kFlown);
+    ExpectInOrder(file, Flown(c));
     if (std::string_view(c.output).ends_with(".RTE")) {
         // The route file goes on to the missed approach; its header counts
         // every record: departure, 2 SID, 2 route, 2 STAR, 2 approach,
@@ -551,12 +563,15 @@ TEST_P(MeridianPlan, FoundRouteCrossesTheMeridianOnItsFix)
     const ToolRun run = Plan(plan, {"--format", c.format, "--output", c.output});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("corvane-plan: route found: LGX A34 MIDXX\n"), std::string::npos) << run.err;
-    ExpectInOrder(ReadFile(dir.path() / c.output), kFlown);
+    ExpectInOrder(ReadFile(dir.path() / c.output), Flown(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, MeridianPlan,
                          ::testing::Values(FormatCase{"747", "plan.RTE", ""}, FormatCase{"737TNG", "plan.RTE", ""},
-                                           FormatCase{"FSX", "plan.PLN", ""}, FormatCase{"FS9", "plan.PLN", ""}),
+                                           FormatCase{"FSX", "plan.PLN", ""}, FormatCase{"FS9", "plan.PLN", ""},
+                                           FormatCase{"XPLANE", "plan.fms", ""},
+                                           FormatCase{"MSFS", "plan.pln", ""},
+                                           FormatCase{"FLIGHTGEAR", "plan.xml", ""}),
                          [](const ::testing::TestParamInfo<FormatCase>& param) {
                              return std::string(param.param.format);
                          });
