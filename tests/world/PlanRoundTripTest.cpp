@@ -189,7 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"KoreanName_FS9", PlanFormatId::Fs9Plan, kKoreanName},
                       RoundTrip{"SouthWest_737", PlanFormatId::Pmdg737Route, kSouthWest},
                       RoundTrip{"SouthWest_FSX", PlanFormatId::FsxPlan, kSouthWest},
-                      RoundTrip{"SouthWest_FS9", PlanFormatId::Fs9Plan, kSouthWest}),
+                      RoundTrip{"SouthWest_FS9", PlanFormatId::Fs9Plan, kSouthWest},
+                      RoundTrip{"KoreanName_XPlane", PlanFormatId::XPlaneFms, kKoreanName},
+                      RoundTrip{"KoreanName_Msfs", PlanFormatId::MsfsPlan, kKoreanName},
+                      RoundTrip{"KoreanName_FlightGear", PlanFormatId::FlightGearRoute, kKoreanName},
+                      RoundTrip{"SouthWest_XPlane", PlanFormatId::XPlaneFms, kSouthWest},
+                      RoundTrip{"SouthWest_Msfs", PlanFormatId::MsfsPlan, kSouthWest},
+                      RoundTrip{"SouthWest_FlightGear", PlanFormatId::FlightGearRoute, kSouthWest}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What the simulators' plans give in their own terms is matched to what
