@@ -22,63 +22,20 @@
 namespace corvane {
 namespace {
 
-using planFile::MicroDegrees;
+using planFile::DmsAngle;
 using planFile::Split;
 using planFile::Trim;
 using planFile::XmlElement;
 
 PlanReadError Error(std::size_t line, std::string reason) { return PlanReadError{line, std::move(reason)}; }
 
-std::optional<double> Number(std::string_view text)
-{
-    const std::string copy(Trim(text));
-    if (copy.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-// "N37° 28' 8.67\"" (the degree sign or "*"), or decimal degrees.
-std::optional<int32_t> Angle(std::string_view text, double limit, char positive, char negative)
-{
-    text = Trim(text);
-    if (text.empty() || (text.front() != positive && text.front() != negative))
-        return MicroDegrees(text, limit);
-    const bool flip = text.front() == negative;
-    text.remove_prefix(1);
-    std::size_t degreeEnd = text.find("\xC2\xB0");
-    std::size_t minutesStart = degreeEnd + 2;
-    if (degreeEnd == std::string_view::npos) {
-        degreeEnd = text.find('*');
-        minutesStart = degreeEnd + 1;
-    }
-    const std::size_t minutesEnd = text.find('\'');
-    const std::size_t secondsEnd = text.find('"');
-    if (degreeEnd == std::string_view::npos || minutesEnd == std::string_view::npos || minutesEnd < minutesStart ||
-        secondsEnd == std::string_view::npos || secondsEnd < minutesEnd || secondsEnd + 1 != text.size())
-        return std::nullopt;
-    const auto degrees = Number(text.substr(0, degreeEnd));
-    const auto minutes = Number(text.substr(minutesStart, minutesEnd - minutesStart));
-    const auto seconds = Number(text.substr(minutesEnd + 1, secondsEnd - minutesEnd - 1));
-    if (!degrees || !minutes || !seconds || *minutes >= 60 || *seconds >= 60)
-        return std::nullopt;
-    const double value = *degrees + *minutes / 60.0 + *seconds / 3600.0;
-    if (value > limit)
-        return std::nullopt;
-    const auto micro = static_cast<int32_t>(std::lround(value * 1'000'000.0));
-    return flip ? -micro : micro;
-}
-
 std::optional<GeoPoint> Position(std::string_view text)
 {
     const auto fields = Split(text, ',');
     if (fields.size() < 2)
         return std::nullopt;
-    const auto lat = Angle(fields[0], 90.0, 'N', 'S');
-    const auto lon = Angle(fields[1], 180.0, 'E', 'W');
+    const auto lat = DmsAngle(fields[0], 90.0, 'N', 'S');
+    const auto lon = DmsAngle(fields[1], 180.0, 'E', 'W');
     if (!lat || !lon)
         return std::nullopt;
     return GeoPoint{*lon, *lat};

@@ -4,6 +4,7 @@
 #include "export/PlanFileParsing.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -65,6 +66,18 @@ std::optional<std::string> Unescape(std::string_view s)
     return out;
 }
 
+// A non-negative number in the C locale, whatever the user's locale.
+std::optional<double> Number(std::string_view text)
+{
+    text = Trim(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 // The file's lines without their CR LF or LF; the index is line - 1.
@@ -82,6 +95,36 @@ std::vector<std::string_view> Lines(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return lines;
+}
+
+std::optional<int32_t> DmsAngle(std::string_view text, double limit, char positive, char negative)
+{
+    text = Trim(text);
+    if (text.empty() || (text.front() != positive && text.front() != negative))
+        return MicroDegrees(text, limit);
+    const bool flip = text.front() == negative;
+    text.remove_prefix(1);
+    std::size_t degreeEnd = text.find("\xC2\xB0");
+    std::size_t minutesStart = degreeEnd + 2;
+    if (degreeEnd == std::string_view::npos) {
+        degreeEnd = text.find('*');
+        minutesStart = degreeEnd + 1;
+    }
+    const std::size_t minutesEnd = text.find('\'');
+    const std::size_t secondsEnd = text.find('"');
+    if (degreeEnd == std::string_view::npos || minutesEnd == std::string_view::npos || minutesEnd < minutesStart ||
+        secondsEnd == std::string_view::npos || secondsEnd < minutesEnd || secondsEnd + 1 != text.size())
+        return std::nullopt;
+    const auto degrees = Number(text.substr(0, degreeEnd));
+    const auto minutes = Number(text.substr(minutesStart, minutesEnd - minutesStart));
+    const auto seconds = Number(text.substr(minutesEnd + 1, secondsEnd - minutesEnd - 1));
+    if (!degrees || !minutes || !seconds || *minutes >= 60 || *seconds >= 60)
+        return std::nullopt;
+    const double value = *degrees + *minutes / 60.0 + *seconds / 3600.0;
+    if (value > limit)
+        return std::nullopt;
+    const auto micro = static_cast<int32_t>(std::lround(value * 1'000'000.0));
+    return flip ? -micro : micro;
 }
 
 PlanReadResult WithinFile(PlanReadResult result, std::string_view text)

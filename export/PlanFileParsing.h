@@ -19,6 +19,11 @@ namespace corvane::planFile {
 // The file's lines without their CR LF or LF; the index is line - 1.
 std::vector<std::string_view> Lines(std::string_view text);
 
+// Decimal degrees, or a hemisphere letter with degrees, minutes and
+// seconds as FSX and MSFS write them: "N37° 28' 8.67\"" (the degree sign
+// or "*"). Micro-degrees, or nothing when the text is no angle in range.
+std::optional<int32_t> DmsAngle(std::string_view text, double limit, char positive, char negative);
+
 // A reader's result, with an error about a line the file does not have (a
 // header or record cut short at the end) moved to the file's last line, so
 // that the message sends the pilot to a line that exists.

@@ -24,7 +24,8 @@ using planFile::Split;
 using planFile::Trim;
 
 // Decimal degrees, or the simulators' own "N47* 26.99'" (hemisphere,
-// degrees, "*", decimal minutes) that other planners write.
+// degrees, "*", decimal minutes) or "N37° 28' 8.67\"" (with seconds) that
+// other planners write.
 std::optional<int32_t> Degrees(std::string_view text, double limit, char positive, char negative)
 {
     text = Trim(text);
@@ -32,8 +33,9 @@ std::optional<int32_t> Degrees(std::string_view text, double limit, char positiv
         return MicroDegrees(text, limit);
     const bool south = text.front() == negative;
     const std::size_t star = text.find('*');
+    // With seconds: FSX's own "N37° 28' 8.67\"", as other planners write it.
     if (star == std::string_view::npos || text.back() != '\'')
-        return std::nullopt;
+        return planFile::DmsAngle(text, limit, positive, negative);
     const auto whole = MicroDegrees(text.substr(1, star - 1), limit);
     const auto minutes = MicroDegrees(text.substr(star + 1, text.size() - star - 2), 60.0);
     if (!whole || !minutes || *whole < 0 || *minutes < 0)

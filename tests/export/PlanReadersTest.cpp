@@ -177,5 +177,69 @@ TEST(PlanReaders, Fs9PlanOfAnotherPlannerOpens)
     EXPECT_EQ(c.routePoints[1].position, (GeoPoint{-65'125'000, -33'750'000}));
 }
 
+
+// An FSX plan as the simulator and other planners write it: LF line ends,
+// its own indentation, positions in degrees, minutes and seconds, regions,
+// the application's version.
+TEST(PlanReaders, FsxPlanOfAnotherPlannerOpens)
+{
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<SimBase.Document Type=\"AceXML\" version=\"1,0\">\n"
+        "    <Descr>AceXML Document</Descr>\n"
+        "    <FlightPlan.FlightPlan>\n"
+        "        <Title>RKSI to RJTT</Title>\n"
+        "        <FPType>IFR</FPType>\n"
+        "        <RouteType>HighAlt</RouteType>\n"
+        "        <CruisingAlt>35000</CruisingAlt>\n"
+        "        <DepartureID>RKSI</DepartureID>\n"
+        "        <DepartureLLA>N37° 28' 8.67\",E126° 26' 25.00\",+000023.00</DepartureLLA>\n"
+        "        <DestinationID>RJTT</DestinationID>\n"
+        "        <DestinationLLA>N35° 33' 8.00\",E139° 46' 52.00\",+000021.00</DestinationLLA>\n"
+        "        <Descr>RKSI, RJTT</Descr>\n"
+        "        <DeparturePosition>15L</DeparturePosition>\n"
+        "        <DepartureName>Incheon Intl</DepartureName>\n"
+        "        <DestinationName>Tokyo Intl</DestinationName>\n"
+        "        <AppVersion>\n"
+        "            <AppVersionMajor>10</AppVersionMajor>\n"
+        "            <AppVersionBuild>61472</AppVersionBuild>\n"
+        "        </AppVersion>\n"
+        "        <ATCWaypoint id=\"RKSI\">\n"
+        "            <ATCWaypointType>Airport</ATCWaypointType>\n"
+        "            <WorldPosition>N37° 28' 8.67\",E126° 26' 25.00\",+000023.00</WorldPosition>\n"
+        "            <ICAO>\n"
+        "                <ICAOIdent>RKSI</ICAOIdent>\n"
+        "            </ICAO>\n"
+        "        </ATCWaypoint>\n"
+        "        <ATCWaypoint id=\"KAMSO\">\n"
+        "            <ATCWaypointType>Intersection</ATCWaypointType>\n"
+        "            <WorldPosition>N36° 0' 0.00\",E127° 0' 0.00\",+000000.00</WorldPosition>\n"
+        "            <ICAO>\n"
+        "                <ICAORegion>RK</ICAORegion>\n"
+        "                <ICAOIdent>KAMSO</ICAOIdent>\n"
+        "            </ICAO>\n"
+        "        </ATCWaypoint>\n"
+        "        <ATCWaypoint id=\"RJTT\">\n"
+        "            <ATCWaypointType>Airport</ATCWaypointType>\n"
+        "            <WorldPosition>N35° 33' 8.00\",E139° 46' 52.00\",+000021.00</WorldPosition>\n"
+        "            <ICAO>\n"
+        "                <ICAOIdent>RJTT</ICAOIdent>\n"
+        "            </ICAO>\n"
+        "        </ATCWaypoint>\n"
+        "    </FlightPlan.FlightPlan>\n"
+        "</SimBase.Document>\n"
+        ;
+    PlanReadResult result = ReadFsxPlan(text);
+    ASSERT_TRUE(std::holds_alternative<PlanChoices>(result)) << std::get<PlanReadError>(result).reason;
+    const PlanChoices& c = std::get<PlanChoices>(result);
+    EXPECT_EQ(c.departureId, "RKSI");
+    EXPECT_EQ(c.destinationId, "RJTT");
+    EXPECT_EQ(c.departureRunway, "15L");
+    EXPECT_EQ(c.flightPlanType, "IFR");
+    ASSERT_EQ(c.routePoints.size(), 1u);
+    EXPECT_EQ(c.routePoints[0].ident, "KAMSO");
+    EXPECT_EQ(c.routePoints[0].position, (GeoPoint{127'000'000, 36'000'000}));
+}
+
 }  // namespace
 }  // namespace corvane
