@@ -185,6 +185,8 @@ const PlanChoices kSouthWest = Readme("SCEL", "", "", "", "", "RKSM", "", "", ""
 INSTANTIATE_TEST_SUITE_P(
     Odd, OddPlanRoundTrip,
     ::testing::Values(RoundTrip{"KoreanName_747", PlanFormatId::Pmdg747Route, kKoreanName},
+                      RoundTrip{"KoreanName_737", PlanFormatId::Pmdg737Route, kKoreanName},
+                      RoundTrip{"SouthWest_747", PlanFormatId::Pmdg747Route, kSouthWest},
                       RoundTrip{"KoreanName_FSX", PlanFormatId::FsxPlan, kKoreanName},
                       RoundTrip{"KoreanName_FS9", PlanFormatId::Fs9Plan, kKoreanName},
                       RoundTrip{"SouthWest_737", PlanFormatId::Pmdg737Route, kSouthWest},
