@@ -238,8 +238,9 @@ std::variant<std::vector<XmlElement>, PlanReadError> ParseXml(std::string_view t
         element.path = open.empty() ? name : elements[open.back().second].path + "/" + name;
         // Attributes: name="value" or name='value'.
         std::string_view rest = nameEnd == std::string_view::npos ? std::string_view() : tag.substr(nameEnd);
-        while (!Trim(rest).empty()) {
-            rest = rest.substr(rest.find_first_not_of(" \t\r\n"));
+        // Line breaks between attributes are blanks too.
+        for (std::size_t start; (start = rest.find_first_not_of(" \t\r\n")) != std::string_view::npos;) {
+            rest = rest.substr(start);
             const std::size_t eq = rest.find('=');
             if (eq == std::string_view::npos || eq + 1 >= rest.size())
                 return Error(tagLine, "a malformed attribute");

@@ -340,6 +340,25 @@ TEST(SimulatorPlans, MalformedFilesNameTheirLine)
     }
 }
 
+// XML allows line breaks inside a tag, also right before its ">"; such a
+// tag once threw out of the parser (found by fuzzing).
+TEST(SimulatorPlans, LineBreaksInsideTagsAreBlanks)
+{
+    std::string fg = Write(PlanFormatId::FlightGearRoute, FullPlan());
+    const PlanChoices expected = Read(PlanFormatId::FlightGearRoute, fg);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<cruise>", "<cruise\n\r>"},
+                                   {"<version type", "<version\r\n type"}}) {
+        const std::size_t at = fg.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        fg.replace(at, from.size(), to);
+    }
+    const PlanChoices c = Read(PlanFormatId::FlightGearRoute, fg);
+    EXPECT_EQ(c.departureId, expected.departureId);
+    EXPECT_EQ(c.destinationId, expected.destinationId);
+    EXPECT_EQ(c.routeText, expected.routeText);
+    EXPECT_EQ(c.cruiseAltitude, expected.cruiseAltitude);
+}
+
 TEST(ApproachNames, ProcedureArincAndMsfsFormsOfOneApproach)
 {
     struct Case {
