@@ -81,6 +81,33 @@ std::string XmlAttribute(std::string_view cp949)
     return text;
 }
 
+void WriteAceXmlHead(LineBuilder& out, const CCorvaneDoc& doc, const AceXmlHead& head)
+{
+    const std::string departure = XmlText(doc.departureId);
+    const std::string destination = XmlText(doc.destinationId);
+    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    out.Line("");
+    out.Line("<SimBase.Document Type=\"AceXML\" version=\"1,0\">");
+    out.Line("    <Descr>AceXML Document</Descr>");
+    out.Line("    <FlightPlan.FlightPlan>");
+    out.Line({"        <Title>", departure, " to ", destination, "</Title>"});
+    out.Line({"        <FPType>", XmlText(doc.flightPlanType), "</FPType>"});
+    out.Line("        <RouteType>HighAlt</RouteType>");
+    out.Line({"        <CruisingAlt>", XmlText(doc.cruiseAltitude), "</CruisingAlt>"});
+    out.Line({"        <DepartureID>", departure, "</DepartureID>"});
+    out.Line({"        <DepartureLLA>", head.position(doc.departurePoint), "</DepartureLLA>"});
+    out.Line({"        <DestinationID>", destination, "</DestinationID>"});
+    out.Line({"        <DestinationLLA>", head.position(doc.destinationPoint), "</DestinationLLA>"});
+    out.Line({"        <Descr>", departure, ", ", destination, "</Descr>"});
+    out.Line({"        <DeparturePosition>", XmlText(head.departurePosition), "</DeparturePosition>"});
+    out.Line({"        <DepartureName>", XmlText(doc.departureName), "</DepartureName>"});
+    out.Line({"        <DestinationName>", XmlText(doc.destinationName), "</DestinationName>"});
+    out.Line("        <AppVersion>");
+    out.Line({"            <AppVersionMajor>", head.appVersionMajor, "</AppVersionMajor>"});
+    out.Line({"            <AppVersionBuild>", head.appVersionBuild, "</AppVersionBuild>"});
+    out.Line("        </AppVersion>");
+}
+
 std::string PlainDegrees(int32_t microDegrees)
 {
     const std::string padded = FormatDegrees(microDegrees);

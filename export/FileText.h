@@ -77,6 +77,18 @@ RouteSpan EnRouteSpan(const PlanPaths& plan);
 std::string XmlText(std::string_view cp949);
 std::string XmlAttribute(std::string_view cp949);
 
+// The opening of an AceXML flight plan (FSX and MSFS), from the XML
+// declaration to the closing AppVersion: the simulators differ only in how
+// a position is written, the runway named as the departure position and
+// the version they claim.
+struct AceXmlHead {
+    std::string (*position)(GeoPoint);
+    std::string_view departurePosition;  // CP949
+    std::string_view appVersionMajor;
+    std::string_view appVersionBuild;
+};
+void WriteAceXmlHead(LineBuilder& out, const CCorvaneDoc& doc, const AceXmlHead& head);
+
 // Micro-degrees as decimal degrees with six decimals and nothing in front:
 // "37.469075", "-70.500000".
 std::string PlainDegrees(int32_t microDegrees);

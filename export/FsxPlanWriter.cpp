@@ -25,31 +25,8 @@ std::string FsxPosition(GeoPoint p)
 
 std::string WriteFsxPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
-    const std::string departure = XmlText(doc.departureId);
-    const std::string destination = XmlText(doc.destinationId);
-
     LineBuilder out;
-    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    out.Line("");
-    out.Line("<SimBase.Document Type=\"AceXML\" version=\"1,0\">");
-    out.Line("    <Descr>AceXML Document</Descr>");
-    out.Line("    <FlightPlan.FlightPlan>");
-    out.Line({"        <Title>", departure, " to ", destination, "</Title>"});
-    out.Line({"        <FPType>", XmlText(doc.flightPlanType), "</FPType>"});
-    out.Line("        <RouteType>HighAlt</RouteType>");
-    out.Line({"        <CruisingAlt>", XmlText(doc.cruiseAltitude), "</CruisingAlt>"});
-    out.Line({"        <DepartureID>", departure, "</DepartureID>"});
-    out.Line({"        <DepartureLLA>", FsxPosition(doc.departurePoint), "</DepartureLLA>"});
-    out.Line({"        <DestinationID>", destination, "</DestinationID>"});
-    out.Line({"        <DestinationLLA>", FsxPosition(doc.destinationPoint), "</DestinationLLA>"});
-    out.Line({"        <Descr>", departure, ", ", destination, "</Descr>"});
-    out.Line({"        <DeparturePosition>", XmlText(doc.departurePosition), "</DeparturePosition>"});
-    out.Line({"        <DepartureName>", XmlText(doc.departureName), "</DepartureName>"});
-    out.Line({"        <DestinationName>", XmlText(doc.destinationName), "</DestinationName>"});
-    out.Line("        <AppVersion>");
-    out.Line("            <AppVersionMajor>10</AppVersionMajor>");
-    out.Line("            <AppVersionBuild>61472</AppVersionBuild>");
-    out.Line("        </AppVersion>");
+    WriteAceXmlHead(out, doc, {FsxPosition, doc.departurePosition, "10", "61472"});
 
     for (const PlanWaypoint& point : CollectPlanWaypoints(doc, plan)) {
         out.Line({"        <ATCWaypoint id=\"", XmlAttribute(point.fsxId), "\">"});

@@ -93,34 +93,12 @@ const std::string* RouteAirway(const std::string& airway)
 
 std::string WriteMsfsPlan(const CCorvaneDoc& doc, const NavigationDatabase& /*database*/, const PlanPaths& plan)
 {
-    const std::string departure = XmlText(doc.departureId);
-    const std::string destination = XmlText(doc.destinationId);
     const std::string& runway = doc.departureRunway.empty() ? doc.departurePosition : doc.departureRunway;
     const std::string arrivalRunway = ApproachRunwayOf(doc);
     const auto approach = SplitApproachName(doc.approachName);
 
     LineBuilder out;
-    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    out.Line("");
-    out.Line("<SimBase.Document Type=\"AceXML\" version=\"1,0\">");
-    out.Line("    <Descr>AceXML Document</Descr>");
-    out.Line("    <FlightPlan.FlightPlan>");
-    out.Line({"        <Title>", departure, " to ", destination, "</Title>"});
-    out.Line({"        <FPType>", XmlText(doc.flightPlanType), "</FPType>"});
-    out.Line("        <RouteType>HighAlt</RouteType>");
-    out.Line({"        <CruisingAlt>", XmlText(doc.cruiseAltitude), "</CruisingAlt>"});
-    out.Line({"        <DepartureID>", departure, "</DepartureID>"});
-    out.Line({"        <DepartureLLA>", MsfsPosition(doc.departurePoint), "</DepartureLLA>"});
-    out.Line({"        <DestinationID>", destination, "</DestinationID>"});
-    out.Line({"        <DestinationLLA>", MsfsPosition(doc.destinationPoint), "</DestinationLLA>"});
-    out.Line({"        <Descr>", departure, ", ", destination, "</Descr>"});
-    out.Line({"        <DeparturePosition>", XmlText(runway), "</DeparturePosition>"});
-    out.Line({"        <DepartureName>", XmlText(doc.departureName), "</DepartureName>"});
-    out.Line({"        <DestinationName>", XmlText(doc.destinationName), "</DestinationName>"});
-    out.Line("        <AppVersion>");
-    out.Line("            <AppVersionMajor>11</AppVersionMajor>");
-    out.Line("            <AppVersionBuild>282174</AppVersionBuild>");
-    out.Line("        </AppVersion>");
+    WriteAceXmlHead(out, doc, {MsfsPosition, runway, "11", "282174"});
 
     // The route's last point is left out where it is the first arrival
     // point; the airway to it then goes on that point.
