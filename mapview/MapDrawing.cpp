@@ -117,7 +117,7 @@ void DrawAirwayStrips(const NavigationDatabase& database, MapPainter& painter)
 void DrawKeptOrNot(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter,
                    StaticGeometryKeeper* keeper)
 {
-    if (keeper == nullptr || !keeper->Draw(layer))
+    if (keeper == nullptr || !keeper->Draw(layer, painter))
         DrawStaticGeometry(database, layer, painter);
 }
 
@@ -271,7 +271,7 @@ void DrawNavaids(const NavaidTable& table, Rgb color, int32_t zoom,
     LabelLayer labels(painter, kArial, NavaidFontHeight(zoom), anchors);
     painter.SetColor(color);
     std::string text;
-    const bool kept = keeper != nullptr && keeper->Draw(table.symbols);
+    const bool kept = keeper != nullptr && keeper->Draw(table.symbols, painter);
     for (std::size_t i = 0; i < table.drawn; ++i) {
         DrawNavaidLabel(labels, table.positions[i], table.idents[i], table.frequencies[i], table.labelOffset, text);
         if (!kept)

@@ -35,7 +35,8 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
 
 // Geometry of the static layers kept between frames (the GL map keeps it
 // in buffer objects). Draw writes a layer's geometry in the painter's
-// current colour, width and matrix, giving the pixels DrawStaticGeometry
+// current colour, width and matrix, after what the painter was given
+// before, giving the pixels DrawStaticGeometry
 // would give in that state; false when it has none, and the caller draws
 // the primitives itself.
 //
@@ -45,7 +46,7 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
 class StaticGeometryKeeper {
 public:
     virtual ~StaticGeometryKeeper() = default;
-    virtual bool Draw(StaticLayer layer) = 0;
+    virtual bool Draw(StaticLayer layer, MapPainter& painter) = 0;
     virtual std::optional<MapRect> VisibleArea() const { return std::nullopt; }
 };
 

@@ -228,7 +228,8 @@ unsigned CBitmapFont::AtlasTexture()
     return atlas_;
 }
 
-void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, std::string_view text, std::vector<float>& out)
+void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::string_view text,
+                                   std::vector<float>& out)
 {
     if (atlas_ == 0)
         return;
@@ -252,7 +253,7 @@ void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, std::string_vie
             const float t0 = static_cast<float>(glyph.atlasY) * tScale;
             const float s1 = static_cast<float>(glyph.atlasX + glyph.width) * sScale;
             const float t1 = static_cast<float>(glyph.atlasY + glyph.height) * tScale;
-            out.insert(out.end(), {x0, y0, s0, t0, x1, y0, s1, t0, x1, y1, s1, t1, x0, y1, s0, t1});
+            out.insert(out.end(), {x0, y0, z, s0, t0, x1, y0, z, s1, t0, x1, y1, z, s1, t1, x0, y1, z, s0, t1});
         }
         rx += glyph.advance;
     }

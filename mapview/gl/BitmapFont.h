@@ -42,10 +42,10 @@ public:
     // Appends the textured quads of text written from the window position
     // (rasterX, rasterY), as glBitmap would place each glyph from that
     // raster position: four vertices per drawn glyph, each x, y (window
-    // pixels, glyph corners on whole pixels) and s, t (atlas texels scaled
-    // to 0..1). The raster position arithmetic is single precision, as
-    // GL keeps it.
-    void AppendGlyphQuads(float rasterX, float rasterY, std::string_view text, std::vector<float>& out);
+    // pixels, glyph corners on whole pixels), the given z, and s, t (atlas
+    // texels scaled to 0..1). The raster position arithmetic is single
+    // precision, as GL keeps it.
+    void AppendGlyphQuads(float rasterX, float rasterY, float z, std::string_view text, std::vector<float>& out);
 
     // Whether every glyph of text has pixels. The driver's own path for
     // lists of bitmaps does not move the raster position over an empty

@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace corvane {
 namespace {
@@ -28,7 +31,32 @@ void DrawIndexed(GLenum mode, std::vector<unsigned>& indices)
     indices.clear();
 }
 
+// Units numbered from 1 after each clear of the depth buffer: unit u
+// lies at object z -1 + u / 2^15, which the map's projections (near -1,
+// far 1, z not scaled) make window depth 1 - u / 2^16, exactly, and far
+// apart in a 24-bit buffer.
+constexpr unsigned kMaxUnits = 65'000;
+constexpr int kMinDepthBits = 24;
+
+float UnitZ(unsigned unit) { return -1.0f + static_cast<float>(unit) / 32768.0f; }
+
 }  // namespace
+
+GlMapPainter::BatchKey::BatchKey(const Colour& colour, float width, std::size_t other)
+{
+    uint32_t widthBits = 0;
+    std::memcpy(&widthBits, &width, sizeof widthBits);
+    const uint64_t rgb = colour.known ? (uint64_t{1} << 24 | uint64_t{colour.rgb.r} << 16 | uint64_t{colour.rgb.g} << 8 | colour.rgb.b)
+                                      : 0;
+    state = rgb << 32 | widthBits;
+    index = other;
+}
+
+std::size_t GlMapPainter::BatchKeyHash::operator()(const BatchKey& key) const
+{
+    const uint64_t h = (key.state ^ (key.index * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 
 GlMapPainter::GlMapPainter() = default;
 
@@ -45,93 +73,229 @@ void GlMapPainter::BeginFrame()
         glLineWidth(static_cast<float>(pixelRatio_));
     labelsLastFrame_ = labelsThisFrame_;
     labelsThisFrame_ = 0;
-    colorKnown_ = false;
-    widthKnown_ = false;
     mvpValid_ = false;
     inPrimitive_ = false;
-    vertices_.clear();
-    lineIndices_.clear();
-    quadIndices_.clear();
-    for (std::vector<float>& quads : pendingGlyphs_)
-        quads.clear();
-    glyphsPending_ = false;
+    geometry_.clear();
+    glyphs_.clear();
+    geometryIndex_.clear();
+    glyphIndex_.clear();
+    matrices_.clear();
+    matrixRead_ = false;
+    currentGeometryValid_ = false;
+    currentGlyphs_.assign(fonts_.size(), 0);
+    pending_ = false;
+    colour_ = {};
+    glGetFloatv(GL_CURRENT_COLOR, initialColour_.data());
+    glGetFloatv(GL_LINE_WIDTH, &width_);
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    depthOrdering_ = !immediate_ && depthBits >= kMinDepthBits;
+    // The depth buffer may hold an earlier frame's units.
+    depthClean_ = false;
+    unitOpen_ = false;
+    unit_ = 0;
 }
 
 void GlMapPainter::ReleaseGlResources()
 {
     fonts_.clear();
     fontHandles_.clear();
-    pendingGlyphs_.clear();
-    glyphsPending_ = false;
+    glyphs_.clear();
+    glyphIndex_.clear();
+    currentGlyphs_.clear();
+    geometry_.clear();
+    geometryIndex_.clear();
+    currentGeometryValid_ = false;
+    pending_ = false;
 }
 
-void GlMapPainter::FlushLabels()
+void GlMapPainter::ApplyColour(const Colour& colour) const
 {
-    if (!glyphsPending_)
+    if (colour.known)
+        glColor3ub(colour.rgb.r, colour.rgb.g, colour.rgb.b);
+    else
+        glColor4fv(initialColour_.data());
+}
+
+void GlMapPainter::StateChanged()
+{
+    currentGeometryValid_ = false;
+    std::fill(currentGlyphs_.begin(), currentGlyphs_.end(), 0);
+    unitOpen_ = false;
+    if (!depthOrdering_)
+        FlushAll();
+}
+
+void GlMapPainter::OpenUnit()
+{
+    if (unitOpen_)
         return;
-    glyphsPending_ = false;
-    // The quads are in window pixels: draw them through a projection that
-    // maps window coordinates onto themselves, texels picked without
-    // filtering and kept only where a glyph bit is set, in the current
-    // colour, so each drawn pixel is a pixel glBitmap would draw.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(viewport_[0], viewport_[0] + viewport_[2], viewport_[1], viewport_[1] + viewport_[3], -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    for (std::size_t i = 0; i < pendingGlyphs_.size(); ++i) {
-        std::vector<float>& quads = pendingGlyphs_[i];
-        if (quads.empty())
-            continue;
-        glBindTexture(GL_TEXTURE_2D, fonts_[i]->AtlasTexture());
-        glVertexPointer(2, GL_FLOAT, 4 * sizeof(float), quads.data());
-        glTexCoordPointer(2, GL_FLOAT, 4 * sizeof(float), quads.data() + 2);
-        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(quads.size() / 4));
-        quads.clear();
+    if (depthOrdering_) {
+        if (unit_ >= kMaxUnits) {
+            // Out of depths: draw what is pending and start afresh.
+            FlushAll();
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            depthClean_ = true;
+            unit_ = 0;
+        }
+        ++unit_;
+        unitZ_ = UnitZ(unit_);
+    } else {
+        unitZ_ = 0.0f;
     }
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    unitOpen_ = true;
 }
 
-void GlMapPainter::FlushGeometry()
+GlMapPainter::GeometryBatch& GlMapPainter::CurrentGeometry()
 {
-    // Labels and geometry pending together share one colour: their writes
-    // commute, so the order between them does not matter.
-    FlushLabels();
-    if (!lineIndices_.empty() || !quadIndices_.empty()) {
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glVertexPointer(2, GL_FLOAT, 0, vertices_.data());
-        DrawIndexed(GL_LINES, lineIndices_);
-        DrawIndexed(GL_QUADS, quadIndices_);
-        glDisableClientState(GL_VERTEX_ARRAY);
+    OpenUnit();
+    if (currentGeometryValid_)
+        return geometry_[currentGeometry_];
+    if (!matrixRead_) {
+        matrices_.emplace_back();
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrices_.back().data());
+        matrixRead_ = true;
     }
-    vertices_.clear();
+    const std::size_t matrix = matrices_.size() - 1;
+    const auto [found, added] = geometryIndex_.try_emplace(BatchKey(colour_, width_, matrix), geometry_.size());
+    const std::size_t i = found->second;
+    if (added) {
+        geometry_.emplace_back();
+        geometry_.back().colour = colour_;
+        geometry_.back().width = width_;
+        geometry_.back().matrix = matrix;
+    }
+    currentGeometry_ = i;
+    currentGeometryValid_ = true;
+    return geometry_[i];
+}
+
+GlMapPainter::GlyphBatch& GlMapPainter::CurrentGlyphs(std::size_t font)
+{
+    OpenUnit();
+    if (currentGlyphs_.size() < fonts_.size())
+        currentGlyphs_.resize(fonts_.size(), 0);
+    if (currentGlyphs_[font] != 0)
+        return glyphs_[currentGlyphs_[font] - 1];
+    const auto [found, added] = glyphIndex_.try_emplace(BatchKey(colour_, 0.0f, font), glyphs_.size());
+    const std::size_t i = found->second;
+    if (added) {
+        glyphs_.emplace_back();
+        glyphs_.back().colour = colour_;
+        glyphs_.back().font = font;
+    }
+    currentGlyphs_[font] = i + 1;
+    return glyphs_[i];
+}
+
+void GlMapPainter::FlushAll()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    if (depthOrdering_) {
+        if (!depthClean_) {
+            // Every pending unit was numbered after BeginFrame or the last
+            // clear: clear below them.
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            depthClean_ = true;
+        }
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    std::size_t loadedMatrix = matrices_.size();  // none yet
+    for (GeometryBatch& batch : geometry_) {
+        if (batch.lines.empty() && batch.quads.empty()) {
+            batch.vertices.clear();
+            continue;
+        }
+        ApplyColour(batch.colour);
+        glLineWidth(batch.width);
+        if (batch.matrix != loadedMatrix) {
+            glLoadMatrixf(matrices_[batch.matrix].data());
+            loadedMatrix = batch.matrix;
+        }
+        glVertexPointer(3, GL_FLOAT, 0, batch.vertices.data());
+        DrawIndexed(GL_LINES, batch.lines);
+        DrawIndexed(GL_QUADS, batch.quads);
+        batch.vertices.clear();
+    }
+    bool anyGlyphs = false;
+    for (const GlyphBatch& batch : glyphs_)
+        anyGlyphs = anyGlyphs || !batch.quads.empty();
+    if (anyGlyphs) {
+        // The quads are in window pixels: draw them through a projection
+        // that maps window coordinates onto themselves (and z as the map's
+        // projections map it), texels picked without filtering and kept
+        // only where a glyph bit is set, in the batch's colour, so each
+        // drawn pixel is a pixel glBitmap would draw.
+        glLoadIdentity();
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(viewport_[0], viewport_[0] + viewport_[2], viewport_[1], viewport_[1] + viewport_[3], -1.0, 1.0);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        for (GlyphBatch& batch : glyphs_) {
+            if (batch.quads.empty())
+                continue;
+            ApplyColour(batch.colour);
+            glBindTexture(GL_TEXTURE_2D, fonts_[batch.font]->AtlasTexture());
+            glVertexPointer(3, GL_FLOAT, 5 * sizeof(float), batch.quads.data());
+            glTexCoordPointer(2, GL_FLOAT, 5 * sizeof(float), batch.quads.data() + 3);
+            glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch.quads.size() / 5));
+            batch.quads.clear();
+        }
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_TEXTURE_2D);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopMatrix();
+    if (depthOrdering_)
+        glDisable(GL_DEPTH_TEST);
+    // Later bitmaps and kept geometry draw in the current state.
+    ApplyColour(colour_);
+    glLineWidth(width_);
+}
+
+void GlMapPainter::SyncGlState()
+{
+    if (immediate_)
+        return;
+    FlushAll();
+    ApplyColour(colour_);
+    glLineWidth(width_);
 }
 
 void GlMapPainter::Clear()
 {
-    FlushGeometry();
+    if (!immediate_)
+        FlushAll();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!immediate_) {
+        depthClean_ = true;
+        unit_ = 0;
+        unitOpen_ = false;
+        currentGeometryValid_ = false;
+        std::fill(currentGlyphs_.begin(), currentGlyphs_.end(), 0);
+    }
 }
 
 void GlMapPainter::SetBackFacesAsOutlines()
 {
-    FlushGeometry();
+    if (!immediate_)
+        FlushAll();
     glPolygonMode(GL_BACK, GL_LINE);
 }
 
@@ -141,12 +305,11 @@ void GlMapPainter::SetColor(Rgb color)
         glColor3ub(color.r, color.g, color.b);
         return;
     }
-    if (colorKnown_ && color == color_)
+    const Colour colour{true, color};
+    if (colour == colour_)
         return;
-    FlushGeometry();
-    glColor3ub(color.r, color.g, color.b);
-    color_ = color;
-    colorKnown_ = true;
+    colour_ = colour;
+    StateChanged();
 }
 
 void GlMapPainter::SetLineWidth(float width)
@@ -156,12 +319,10 @@ void GlMapPainter::SetLineWidth(float width)
         glLineWidth(deviceWidth);
         return;
     }
-    if (widthKnown_ && width == width_)
+    if (deviceWidth == width_)
         return;
-    FlushGeometry();
-    glLineWidth(deviceWidth);
-    width_ = width;
-    widthKnown_ = true;
+    width_ = deviceWidth;
+    StateChanged();
 }
 
 void GlMapPainter::Begin(Primitive primitive)
@@ -170,9 +331,11 @@ void GlMapPainter::Begin(Primitive primitive)
         glBegin(GlMode(primitive));
         return;
     }
+    GeometryBatch& batch = CurrentGeometry();
     primitive_ = primitive;
     inPrimitive_ = true;
-    primitiveStart_ = vertices_.size() / 2;
+    primitiveBatch_ = currentGeometry_;
+    primitiveStart_ = batch.vertices.size() / 3;
 }
 
 void GlMapPainter::Vertex(double x, double y)
@@ -181,10 +344,12 @@ void GlMapPainter::Vertex(double x, double y)
         glVertex2d(x, y);
         return;
     }
+    if (!inPrimitive_)
+        return;
     // GL keeps vertex positions in single precision; converting here is the
     // conversion glVertex2d makes.
-    vertices_.push_back(static_cast<float>(x));
-    vertices_.push_back(static_cast<float>(y));
+    std::vector<float>& vertices = geometry_[primitiveBatch_].vertices;
+    vertices.insert(vertices.end(), {static_cast<float>(x), static_cast<float>(y), unitZ_});
 }
 
 void GlMapPainter::End()
@@ -196,57 +361,64 @@ void GlMapPainter::End()
     if (!inPrimitive_)
         return;
     inPrimitive_ = false;
+    GeometryBatch& batch = geometry_[primitiveBatch_];
     const auto first = static_cast<unsigned>(primitiveStart_);
-    const auto n = static_cast<unsigned>(vertices_.size() / 2 - primitiveStart_);
+    const auto n = static_cast<unsigned>(batch.vertices.size() / 3 - primitiveStart_);
+    std::vector<unsigned>& lines = batch.lines;
     switch (primitive_) {
     case Primitive::LineStrip:
-        for (unsigned i = 0; i + 1 < n; ++i) {
-            lineIndices_.push_back(first + i);
-            lineIndices_.push_back(first + i + 1);
-        }
+        for (unsigned i = 0; i + 1 < n; ++i)
+            lines.insert(lines.end(), {first + i, first + i + 1});
         break;
     case Primitive::LineLoop:
         if (n < 2)
             break;
-        for (unsigned i = 0; i + 1 < n; ++i) {
-            lineIndices_.push_back(first + i);
-            lineIndices_.push_back(first + i + 1);
-        }
-        lineIndices_.push_back(first + n - 1);
-        lineIndices_.push_back(first);
+        for (unsigned i = 0; i + 1 < n; ++i)
+            lines.insert(lines.end(), {first + i, first + i + 1});
+        lines.insert(lines.end(), {first + n - 1, first});
         break;
     case Primitive::Quads:
         for (unsigned i = 0; i < n / 4 * 4; ++i)
-            quadIndices_.push_back(first + i);
+            batch.quads.push_back(first + i);
         break;
     }
+    pending_ = pending_ || !lines.empty() || !batch.quads.empty();
 }
 
 void GlMapPainter::PushMatrix()
 {
-    FlushGeometry();
+    // The matrix itself does not change.
     glPushMatrix();
 }
 
 void GlMapPainter::PopMatrix()
 {
-    FlushGeometry();
     glPopMatrix();
     mvpValid_ = false;
+    if (!immediate_) {
+        matrixRead_ = false;
+        StateChanged();
+    }
 }
 
 void GlMapPainter::Translate(double x, double y, double z)
 {
-    FlushGeometry();
     glTranslated(x, y, z);
     mvpValid_ = false;
+    if (!immediate_) {
+        matrixRead_ = false;
+        StateChanged();
+    }
 }
 
 void GlMapPainter::RotateZ(double degrees)
 {
-    FlushGeometry();
     glRotated(degrees, 0.0, 0.0, 1.0);
     mvpValid_ = false;
+    if (!immediate_) {
+        matrixRead_ = false;
+        StateChanged();
+    }
 }
 
 MapPainter::FontHandle GlMapPainter::CreateFont(std::string_view face, int logicalHeight)
@@ -341,19 +513,20 @@ void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::st
         return;  // GL would draw nothing from an invalid raster position
     ++labelsThisFrame_;
     if (bitmapFont->AtlasTexture() == 0 || !bitmapFont->AllGlyphsHavePixels(text)) {
+        SyncGlState();
         bitmapFont->DrawLabel(x, y, z, text);  // the bitmaps themselves
         return;
     }
-    const auto index = static_cast<std::size_t>(font) - 1;
-    if (pendingGlyphs_.size() <= index)
-        pendingGlyphs_.resize(fonts_.size());
-    bitmapFont->AppendGlyphQuads(windowX, windowY, text, pendingGlyphs_[index]);
-    glyphsPending_ = true;
+    GlyphBatch& batch = CurrentGlyphs(static_cast<std::size_t>(font) - 1);
+    bitmapFont->AppendGlyphQuads(windowX, windowY, unitZ_, text, batch.quads);
+    pending_ = true;
 }
 
 void GlMapPainter::Flush()
 {
-    FlushGeometry();
+    // The state GL is left in is what the calls set last, as in the
+    // immediate way: the next frame may start from it.
+    SyncGlState();
     glFlush();
 }
 

@@ -1,5 +1,7 @@
 #include "mapview/gl/GlStaticGeometry.h"
 
+#include "mapview/gl/GlMapPainter.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -188,7 +190,7 @@ void GlStaticGeometry::SetVisibleArea(const std::optional<MapRect>& area)
     segmentsDrawn_ = 0;
 }
 
-bool GlStaticGeometry::Draw(StaticLayer which)
+bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!built_ || context == nullptr)
@@ -196,6 +198,8 @@ bool GlStaticGeometry::Draw(StaticLayer which)
     Layer& layer = layers_[Index(which)];
     if (layer.indices.empty())
         return true;
+    if (auto* glPainter = dynamic_cast<GlMapPainter*>(&painter))
+        glPainter->SyncGlState();
     QOpenGLFunctions* gl = context->functions();
     if (!layer.uploaded) {
         if (layer.buffers[0] == 0)

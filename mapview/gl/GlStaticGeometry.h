@@ -46,7 +46,8 @@ public:
     // widened by a margin); nothing: draw every tile.
     void SetVisibleArea(const std::optional<MapRect>& area);
 
-    bool Draw(StaticLayer layer) override;
+    // With the map's GL painter, what it holds pending is drawn first.
+    bool Draw(StaticLayer layer, MapPainter& painter) override;
     std::optional<MapRect> VisibleArea() const override { return visible_; }
 
     void ReleaseGlResources();

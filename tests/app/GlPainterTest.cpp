@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 #include <string>
 
 #include "GlCanvas.h"
@@ -260,6 +261,202 @@ TEST_F(GlPainterTest, BatchedFramesArePixelIdenticalToImmediateFrames)
         const QImage batched = Frame(zoom, false, scene);
         EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the scene must really draw";
         EXPECT_EQ(CountDifferences(immediate, batched), 0);
+    }
+}
+
+// Pixels of distinct colours in a frame.
+int CountColours(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    return static_cast<int>(colours.size());
+}
+
+void Box(MapPainter& p, double left, double bottom, double right, double top)
+{
+    p.Begin(Primitive::Quads);
+    p.Vertex(left, bottom);
+    p.Vertex(right, bottom);
+    p.Vertex(right, top);
+    p.Vertex(left, top);
+    p.End();
+}
+
+void Segment(MapPainter& p, double x0, double y0, double x1, double y1)
+{
+    p.Begin(Primitive::LineStrip);
+    p.Vertex(x0, y0);
+    p.Vertex(x1, y1);
+    p.End();
+}
+
+// Scenes whose later calls paint over earlier ones of other colours, where
+// the batched way draws a colour's calls together and only the order of the
+// calls says which colour a pixel ends up with.
+struct OverlapCase {
+    const char* name;
+    void (*draw)(MapPainter& p, double s);  // s: map units per pixel
+};
+
+const OverlapCase kOverlapCases[] = {
+    {"box over label over box, the colours coming back",
+     [](MapPainter& p, double s) {
+         const auto font = p.CreateFont("Arial", 12);
+         const auto korean = p.CreateFont("굴림", 11);
+         const Rgb colours[] = {{0, 0, 0}, {255, 255, 255}, {180, 0, 0}, {255, 255, 255}};
+         for (int i = 0; i < 40; ++i) {
+             // Each fix a few pixels from the last: boxes and labels overlap.
+             const double x = (-150 + (i % 10) * 17) * s, y = (-100 + (i / 10) * 9 + (i % 3) * 3) * s;
+             p.SetColor(colours[0]);
+             Box(p, x - 3 * s, y - 3 * s, x + 40 * s, y + 10 * s);
+             p.SetColor(colours[1]);
+             p.DrawLabel(font, static_cast<float>(x), static_cast<float>(y), 0, "KAKSO");
+             p.SetColor(colours[2]);
+             Box(p, x + 10 * s, y + 4 * s, x + 55 * s, y + 16 * s);
+             p.SetColor(colours[3]);
+             p.DrawLabel(korean, static_cast<float>(x + 12 * s), static_cast<float>(y + 5 * s), 0, "Y711");
+         }
+     }},
+    {"racetrack under its own matrix between paths of other colours",
+     [](MapPainter& p, double s) {
+         const auto font = p.CreateFont("Arial", 12);
+         for (int k = 0; k < 3; ++k) {
+             p.SetColor({0, 0, 255});
+             p.SetLineWidth(3);
+             Segment(p, -180 * s, (k * 30 - 40) * s, 180 * s, (40 - k * 30) * s);
+             p.PushMatrix();
+             p.Translate((k * 40 - 40) * s, 0, 0);
+             p.RotateZ(450 - 137 + k * 50);
+             p.Translate(-45 * s, 15 * s, 0);
+             p.SetColor({25, 200, 255});
+             p.Begin(Primitive::LineLoop);
+             for (int a = 90; a <= 270; a += 20)
+                 p.Vertex(15 * s * std::cos(a * 0.0174533), 15 * s * std::sin(a * 0.0174533));
+             p.Vertex(45 * s, -15 * s);
+             p.End();
+             p.DrawLabel(font, 0, 0, 0, "HOLD");
+             p.PopMatrix();
+             p.SetColor({255, 0, 255});
+             Segment(p, (k * 40 - 60) * s, -100 * s, (k * 40 - 20) * s, 100 * s);
+             p.SetLineWidth(1);
+         }
+     }},
+    {"wide lines over thin lines over wide lines",
+     [](MapPainter& p, double s) {
+         for (int i = 0; i < 30; ++i) {
+             const double a = i * 0.21;
+             p.SetColor(i % 2 ? Rgb{255, 255, 0} : Rgb{0, 255, 0});
+             p.SetLineWidth(i % 3 == 0 ? 1 : static_cast<float>(i % 3 + 1));
+             Segment(p, -150 * s * std::cos(a), -120 * s * std::sin(a), 150 * s * std::cos(a), 120 * s * std::sin(a));
+         }
+         p.SetLineWidth(1);
+     }},
+    {"labels on boxes on labels of the same colours",
+     [](MapPainter& p, double s) {
+         const auto font = p.CreateFont("Arial", 14);
+         for (int i = 0; i < 60; ++i) {
+             const double x = (-170 + (i % 12) * 27) * s, y = (-120 + (i / 12) * 45) * s;
+             p.SetColor(i % 2 ? Rgb{86, 206, 255} : Rgb{150, 150, 150});
+             p.DrawLabel(font, static_cast<float>(x), static_cast<float>(y), 0, "RKSS");
+             p.SetColor(i % 3 ? Rgb{0, 0, 0} : Rgb{180, 0, 0});
+             Box(p, x + 6 * s, y - 2 * s, x + 20 * s, y + 6 * s);
+             p.SetColor(i % 2 ? Rgb{150, 150, 150} : Rgb{86, 206, 255});
+             p.DrawLabel(font, static_cast<float>(x + 4 * s), static_cast<float>(y + 3 * s), 0, "RJAA");
+         }
+     }},
+    {"more changes of colour than the depth buffer has room for",
+     [](MapPainter& p, double s) {
+         // Small quads, each covering part of the ones before.
+         for (int i = 0; i < 70'000; ++i) {
+             p.SetColor(i % 3 == 0 ? Rgb{0, 200, 0} : i % 3 == 1 ? Rgb{200, 0, 200} : Rgb{0, 0, 200});
+             Box(p, (-6 + i % 7) * s, (-4 + i % 5) * s, (1 + i % 11) * s, (3 + i % 4) * s);
+         }
+         p.SetColor({255, 0, 0});
+         Box(p, -2 * s, -2 * s, 2 * s, 2 * s);
+     }},
+};
+
+TEST_F(GlPainterTest, LaterCallsOfOtherColoursWinAsInTheOrderOfTheCalls)
+{
+    for (const OverlapCase& overlap : kOverlapCases) {
+        SCOPED_TRACE(overlap.name);
+        for (const int zoom : {8, 8192}) {
+            SCOPED_TRACE("zoom " + std::to_string(zoom));
+            const auto scene = [&](MapPainter& p) {
+                p.Clear();
+                p.SetBackFacesAsOutlines();
+                p.Translate(127'000'000.0, 37'000'000.0, 0);
+                p.PushMatrix();
+                p.Translate(-127'000'000.0, -37'000'000.0, 0);
+                overlap.draw(p, GlCanvas::Scale(zoom));
+                p.PopMatrix();
+                p.Flush();
+            };
+            const QImage immediate = Frame(zoom, true, scene);
+            const QImage batched = Frame(zoom, false, scene);
+            EXPECT_TRUE(painter_.DepthOrderedThisFrame()) << "the canvas has a depth buffer";
+            EXPECT_GE(CountColours(immediate), 3) << "the scene must really overlap colours";
+            EXPECT_EQ(CountDifferences(immediate, batched), 0);
+        }
+    }
+}
+
+// The overlays drawn on a kept picture whose depth buffer still holds the
+// units of the frame before.
+TEST_F(GlPainterTest, UnitsOfAFrameWithoutClearDrawOverWhatIsThere)
+{
+    const double s = GlCanvas::Scale(1);
+    const auto scene = [&](MapPainter& p, bool clear) {
+        if (clear)
+            p.Clear();
+        p.SetBackFacesAsOutlines();
+        for (int i = 0; i < 20; ++i) {
+            p.SetColor(clear ? Rgb{0, 0, 255} : Rgb{255, 255, 0});
+            Box(p, (i * 9 - 100) * s, -50 * s, (i * 9 - 60) * s, 50 * s);
+        }
+        p.Flush();
+    };
+    for (const bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "batched");
+        canvas_->Draw(1, [&] {
+            painter_.SetImmediateMode(immediate);
+            painter_.BeginFrame();
+            scene(painter_, true);
+        });
+        const QImage image = Frame(1, immediate, [&](MapPainter& p) { scene(p, false); });
+        // The yellow boxes of the second frame cover the blue ones.
+        EXPECT_EQ(image.pixel(200 + 0, 150), qRgb(255, 255, 0));
+        EXPECT_EQ(PixelsOf(image, qRgb(0, 0, 255)), QRect());
+    }
+}
+
+// A frame leaves GL's colour and line width as its last calls set them,
+// also when nothing is drawn after them: the next frame of the immediate
+// way starts from that state.
+TEST_F(GlPainterTest, FrameLeavesTheColourAndWidthOfItsLastCalls)
+{
+    for (const bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "immediate" : "batched");
+        std::array<float, 4> colour{};
+        float width = 0;
+        Frame(1, immediate, [&](MapPainter& p) {
+            p.Clear();
+            p.SetColor({0, 255, 0});
+            p.SetLineWidth(2);
+            Segment(p, 0, 0, 1'000'000, 1'000'000);
+            p.SetColor({255, 0, 255});
+            p.SetLineWidth(3);
+            p.Flush();
+            glGetFloatv(GL_CURRENT_COLOR, colour.data());
+            glGetFloatv(GL_LINE_WIDTH, &width);
+        });
+        EXPECT_EQ(colour[0], 1.0f);
+        EXPECT_EQ(colour[1], 0.0f);
+        EXPECT_EQ(colour[2], 1.0f);
+        EXPECT_EQ(width, 3.0f);
+        canvas_->Draw(1, [] { glLineWidth(1); });
     }
 }
 
