@@ -201,6 +201,10 @@ unsigned CBitmapFont::AtlasTexture()
         }
     }
 
+    // Only the upload's own errors say the texture failed: drop any an
+    // earlier call left pending.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     GLint previousTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
     GLint previousAlignment = 4;

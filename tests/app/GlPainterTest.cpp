@@ -12,6 +12,7 @@
 
 #include "GlCanvas.h"
 #include "mapview/MapDrawing.h"
+#include "mapview/gl/BitmapFont.h"
 #include "mapview/gl/GlMapPainter.h"
 #include "mapview/gl/GlStaticGeometry.h"
 
@@ -458,6 +459,19 @@ TEST_F(GlPainterTest, FrameLeavesTheColourAndWidthOfItsLastCalls)
         EXPECT_EQ(width, 3.0f);
         canvas_->Draw(1, [] { glLineWidth(1); });
     }
+}
+
+// An error some earlier GL call left pending is not the glyph texture's:
+// the font still gets its texture (else every label of it is a bitmap).
+TEST_F(GlPainterTest, GlyphTextureIsMadeAlsoAfterAnEarlierGlError)
+{
+    canvas_->Draw(1, [] {
+        CBitmapFont font("굴림", 9);
+        ASSERT_NE(font.ListBase(), 0u);
+        glEnable(0x7FFF);  // not a capability: GL_INVALID_ENUM stays pending
+        EXPECT_NE(font.AtlasTexture(), 0u);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    });
 }
 
 // Labels drawn from the glyph texture must cover the very pixels the
