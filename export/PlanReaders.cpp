@@ -147,7 +147,8 @@ PlanReadResult ReadRouteFileLines(std::string_view text)
     plan.namesProcedures = true;
     // Record 1: the departure airport, its SID, position, runway.
     const std::size_t first = 4;
-    if (lines.size() < first + 5 || lines[first + 1] != "1" || !RoutePosition(lines[first + 3]))
+    if (lines.size() < first + 5 || lines[first].empty() || lines[first + 1] != "1" ||
+        !RoutePosition(lines[first + 3]))
         return Error(first + 1, "the departure record is incomplete");
     plan.departureId = std::string(lines[first]);
     plan.departureRunway = std::string(lines[first + 4]);
@@ -242,15 +243,16 @@ PlanReadResult ReadRouteFile747(std::string_view text)
 {
     PlanReadResult result = ReadRouteFile(text);
     if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) == 18)
-        return Error(4 + 13 + 18, "a route file of the PMDG 737NG, not of the 747");
+        return planFile::WithinFile(Error(4 + 13 + 18, "a route file of the PMDG 737NG, not of the 747"), text);
     return result;
 }
 
 PlanReadResult ReadRouteFile737NG(std::string_view text)
 {
     PlanReadResult result = ReadRouteFile(text);
+    // A short file has no line 35 to name: its last line then.
     if (std::holds_alternative<PlanChoices>(result) && DepartureClosingZeros(text) != 18)
-        return Error(4 + 13 + 18, "a route file of the PMDG 747, not of the 737NG");
+        return planFile::WithinFile(Error(4 + 13 + 18, "a route file of the PMDG 747, not of the 737NG"), text);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "ArrivalPage.h"
 
+#include "AirportSearch.h"
 #include "PageText.h"
 #include "ProcedureSelection.h"
 #include "TerminalFixes.h"
@@ -52,27 +53,8 @@ bool ArrivalPage::FindAirport()
     CCorvaneDoc& doc = ctx_.doc;
 
     ForgetChoices();
-    UpperCaseAscii(icaoText);
-    doc.destinationId = icaoText;
-
-    const auto index = FindAirportIndex(ctx_.database, icaoText);
-    if (!index) {
-        // A code that was not found is not the plan's airport: a save then
-        // says the arrival is missing, as before any search.
-        doc.destinationId.clear();
-        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
+    if (!SearchAirport(ctx_, icaoText, AirportSide::Arrival, *procedures))
         return false;
-    }
-
-    const GeoPoint p = ctx_.database.airportPositions[*index];
-    doc.destinationPoint = p;
-    ctx_.view.panX = -p.x;
-    ctx_.view.panY = -p.y;
-    ctx_.view.zoom = 64;
-    ctx_.plan.arrivalIcao = icaoText;
-
-    LookUpAirport(ctx_.database, ctx_.plan, icaoText, AirportSide::Arrival, ctx_.services);
-    procedures->LoadProcedureFile(icaoText, ctx_.database, ctx_.plan, ctx_.services);
 
     doc.destinationName = procedures->airportTitle.empty() ? icaoText : procedures->airportTitle;
     // An approach without runway stays in the list as an empty line, so

@@ -1,5 +1,6 @@
 #include "DeparturePage.h"
 
+#include "AirportSearch.h"
 #include "PageText.h"
 #include "ProcedureSelection.h"
 #include "TerminalFixes.h"
@@ -40,29 +41,8 @@ bool DeparturePage::FindAirport()
     CCorvaneDoc& doc = ctx_.doc;
 
     ForgetChoices();
-    UpperCaseAscii(icaoText);
-    doc.departureId = icaoText;
-
-    const auto index = FindAirportIndex(ctx_.database, icaoText);
-    if (!index) {
-        // A code that was not found is not the plan's airport: a save then
-        // says the departure is missing, as before any search.
-        doc.departureId.clear();
-        ctx_.services.ShowMessage(Utf8ToCp949(UiString(ui::kNoMatchingAirport)));
+    if (!SearchAirport(ctx_, icaoText, AirportSide::Departure, *procedures))
         return false;
-    }
-
-    const GeoPoint p = ctx_.database.airportPositions[*index];
-    doc.departurePoint = p;
-    ctx_.view.panX = -p.x;
-    ctx_.view.panY = -p.y;
-    ctx_.view.zoom = 64;
-    ctx_.plan.departureIcao = icaoText;
-
-    // The lookup writes the runway-end labels the leg translation of the
-    // procedure file reads, so it has to come first.
-    LookUpAirport(ctx_.database, ctx_.plan, icaoText, AirportSide::Departure, ctx_.services);
-    procedures->LoadProcedureFile(icaoText, ctx_.database, ctx_.plan, ctx_.services);
 
     const std::size_t runways = ListedEntryCount(procedures->runwayNames, ProcedureStore::kRunwayCapacity);
     doc.departurePosition = runways > 0 ? procedures->runwayNames[0] : std::string();

@@ -130,6 +130,11 @@ TEST(PlanReaders, MalformedFilesNameTheirLine)
         {PlanFormatId::Pmdg747Route, "hello\r\n", 1},
         {PlanFormatId::Pmdg747Route, "PMDG\r\n\r\nx\r\n", 3},
         {PlanFormatId::Pmdg737Route, rte.substr(0, rte.size() / 2), 0},
+        // Found by fuzzing: a departure record without its airport was
+        // taken as a plan, and a short file that is no 737NG file named
+        // its line 35.
+        {PlanFormatId::Pmdg747Route, "PMDG\n\n1\n\n\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 5},
+        {PlanFormatId::Pmdg737Route, "PMDG\n\n1\n\nA\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 21},
         {PlanFormatId::FsxPlan, "[flightplan]\r\n", 1},
         {PlanFormatId::FsxPlan, "<?xml version=\"1.0\"?>\r\n<SimBase.Document>\r\n<A></B>\r\n</SimBase.Document>", 3},
         {PlanFormatId::FsxPlan, fsx.substr(0, fsx.size() - 40), 0},

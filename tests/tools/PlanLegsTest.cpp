@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -13,19 +11,12 @@
 #include <vector>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRunner.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ShellQuoted(const std::string& arg)
-{
-    std::string out = "'";
-    for (const char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 std::vector<std::string> Split(const std::string& line, char separator)
 {
@@ -71,21 +62,10 @@ protected:
     }
     static void TearDownTestSuite() { world.reset(); }
 
-    struct Run {
-        int status = -1;
-        std::string out;
-        std::string err;
-    };
-
-    static Run Tool(const std::vector<std::string>& args)
+    static testing::ToolRun Tool(const std::vector<std::string>& args)
     {
-        std::string command = "cd " + ShellQuoted(world->str()) + " && " + ShellQuoted(CORVANE_PLAN_TOOL) +
-                              " --workdir world";
-        for (const std::string& arg : args)
-            command += " " + ShellQuoted(arg);
-        command += " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        return Run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, world->Read("stdout.txt"), world->Read("stderr.txt")};
+        static const std::vector<std::string> workdir = {"--workdir", "world"};
+        return testing::RunTool(*world, CORVANE_PLAN_TOOL, {&workdir, &args});
     }
 
     static inline std::unique_ptr<testing::TempDir> world;
@@ -97,7 +77,7 @@ TEST_P(PlanLegs, TableListsTheWaypointsOfTheSavedPlan)
     for (const char* more : {"--legs-format", "csv", "--legs-date", "2026-06-01", "--format", "FS9", "--output"})
         args.emplace_back(more);
     args.push_back("legs.PLN");
-    const Run run = Tool(args);
+    const testing::ToolRun run = Tool(args);
     ASSERT_EQ(run.status, 0) << run.err;
 
     std::vector<std::vector<std::string>> legs;
@@ -139,11 +119,11 @@ TEST_P(PlanLegs, TextAndJsonCarryTheSameTotals)
     std::vector<std::string> args = GetParam().choices;
     for (const char* more : {"--legs", "--ground-speed", "300", "--legs-date", "2026-06-01"})
         args.emplace_back(more);
-    const Run text = Tool(args);
+    const testing::ToolRun text = Tool(args);
     ASSERT_EQ(text.status, 0) << text.err;
     args.push_back("--legs-format");
     args.push_back("json");
-    const Run json = Tool(args);
+    const testing::ToolRun json = Tool(args);
     ASSERT_EQ(json.status, 0) << json.err;
 
     const std::vector<std::string> lines = LinesOf(text.out);
@@ -196,15 +176,12 @@ TEST(PlanLegsOptions, WrongValuesAreUsageErrors)
         {{"--legs", "--format", "FS9"}, "--output is required"},
     };
     for (const Case& c : cases) {
-        std::string command = ShellQuoted(CORVANE_PLAN_TOOL) + " --departure RKSI --arrival RJTT";
-        for (const std::string& arg : c.args)
-            command += " " + ShellQuoted(arg);
+        static const std::vector<std::string> airports = {"--departure", "RKSI", "--arrival", "RJTT"};
         testing::TempDir dir;
-        command += " 2>" + ShellQuoted((dir.path() / "err").string()) + " >/dev/null";
-        const int raw = std::system(command.c_str());
-        SCOPED_TRACE(command);
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
-        EXPECT_NE(dir.Read("err").find(c.message), std::string::npos) << dir.Read("err");
+        const testing::ToolRun run = testing::RunTool(dir, CORVANE_PLAN_TOOL, {&airports, &c.args});
+        SCOPED_TRACE(testing::ShellQuoted(c.message));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }
 

@@ -17,38 +17,18 @@
 #include "navdata/Cp949.h"
 #include "resources/UiTexts.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRunner.h"
 #include "tests/support/WriteFailure.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::ShellQuoted;
+using testing::ToolRun;
 
 const fs::path kFixture = fs::path(CORVANE_TEST_DATA_DIR) / "tools";
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string ShellQuoted(const std::string& arg)
-{
-    std::string out = "'";
-    for (const char c : arg) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out += c;
-    }
-    return out + "'";
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // A copy of the test world in a temporary folder; the tool runs with that
 // folder as its current directory and "world" as its working folder.
@@ -58,17 +38,7 @@ protected:
 
     ToolRun Plan(const std::vector<std::string>& args, const std::vector<std::string>& more = {})
     {
-        std::string command = "cd " + ShellQuoted(dir.str()) + " && " + ShellQuoted(CORVANE_PLAN_TOOL);
-        for (const auto* list : {&args, &more})
-            for (const std::string& arg : *list)
-                command += " " + ShellQuoted(arg);
-        command += " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        ToolRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = dir.Read("stdout.txt");
-        run.err = dir.Read("stderr.txt");
-        return run;
+        return testing::RunTool(dir, CORVANE_PLAN_TOOL, {&args, &more});
     }
 
     // Every choice of the pages, as a pilot makes them for the test world.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,12 +17,9 @@ namespace corvane::world_test {
 namespace {
 
 // The README's plans over the sample world, chosen on the pages, saved,
-// read back, chosen again and saved again: the same bytes. The simulators'
-// plans name no transitions and FS9 gives no airways, so for them only the
-// plans without procedures (FS9: without a route, until direct legs can be
-// expanded) come back whole.
+// read back, chosen again and saved again: the same bytes, in every format.
 struct RoundTrip {
-    const char* name;
+    std::string name;
     PlanFormatId format;
     PlanChoices choices;
 };
@@ -62,6 +61,33 @@ PlanChoices Readme(const char* dep, const char* rwy, const char* sid, const char
     return c;
 }
 
+// Every plan saved in every format given, named "<plan>_<format>".
+std::vector<RoundTrip> Across(std::initializer_list<std::pair<const char*, const PlanChoices*>> plans,
+                              std::initializer_list<PlanFormatId> formats)
+{
+    const auto shortName = [](PlanFormatId id) -> const char* {
+        switch (id) {
+        case PlanFormatId::Pmdg747Route: return "747";
+        case PlanFormatId::Pmdg737Route: return "737";
+        case PlanFormatId::FsxPlan: return "FSX";
+        case PlanFormatId::Fs9Plan: return "FS9";
+        case PlanFormatId::XPlaneFms: return "XPlane";
+        case PlanFormatId::MsfsPlan: return "Msfs";
+        case PlanFormatId::FlightGearRoute: return "FlightGear";
+        }
+        return "?";
+    };
+    std::vector<RoundTrip> cases;
+    for (const auto& [name, choices] : plans)
+        for (const PlanFormatId format : formats)
+            cases.push_back({std::string(name) + "_" + shortName(format), format, *choices});
+    return cases;
+}
+
+constexpr std::initializer_list<PlanFormatId> kEveryFormat = {
+    PlanFormatId::Pmdg747Route, PlanFormatId::Pmdg737Route, PlanFormatId::FsxPlan,        PlanFormatId::Fs9Plan,
+    PlanFormatId::XPlaneFms,    PlanFormatId::MsfsPlan,     PlanFormatId::FlightGearRoute};
+
 void PlanRoundTrip::RunRoundTrip()
 {
     const RoundTrip& c = GetParam();
@@ -91,48 +117,19 @@ const PlanChoices kOnlyAirports = Readme("RJBB", "", "", "", "", "RKSI", "", "",
 // Direct legs between the route's fixes, one of them a VOR off the airways.
 const PlanChoices kDirectLegs = Readme("RKSI", "", "", "", "KAMSO DCT SAKUN Y722 HAMAZ", "RJTT", "", "", "", "");
 
+// The simulators' plans: FSX names no transitions, FS9 neither procedures
+// nor airways; they are found again by name and by the points listed. The
+// other simulators' plans name the procedures (MSFS by the points that
+// carry them), so every plan comes back whole.
 INSTANTIATE_TEST_SUITE_P(
     Readme, PlanRoundTrip,
-    ::testing::Values(RoundTrip{"RKSI_RJTT_747", PlanFormatId::Pmdg747Route, kRksiRjtt},
-                      RoundTrip{"RKSI_RJTT_737", PlanFormatId::Pmdg737Route, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_747", PlanFormatId::Pmdg747Route, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_737", PlanFormatId::Pmdg737Route, kRjttRjbb},
-                      RoundTrip{"OnlyRoute_747", PlanFormatId::Pmdg747Route, kOnlyRoute},
-                      RoundTrip{"OnlyRoute_FSX", PlanFormatId::FsxPlan, kOnlyRoute},
-                      RoundTrip{"OnlyAirports_747", PlanFormatId::Pmdg747Route, kOnlyAirports},
-                      RoundTrip{"OnlyAirports_FSX", PlanFormatId::FsxPlan, kOnlyAirports},
-                      RoundTrip{"OnlyAirports_FS9", PlanFormatId::Fs9Plan, kOnlyAirports},
-                      // The simulators' plans: FSX names no transitions, FS9
-                      // neither procedures nor airways; they are found again
-                      // by name and by the points listed.
-                      RoundTrip{"RKSI_RJTT_FSX", PlanFormatId::FsxPlan, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_FSX", PlanFormatId::FsxPlan, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_FSX", PlanFormatId::FsxPlan, kRjttRjbb},
-                      RoundTrip{"RKSI_RJTT_FS9", PlanFormatId::Fs9Plan, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_FS9", PlanFormatId::Fs9Plan, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_FS9", PlanFormatId::Fs9Plan, kRjttRjbb},
-                      RoundTrip{"OnlyRoute_737", PlanFormatId::Pmdg737Route, kOnlyRoute},
-                      RoundTrip{"OnlyRoute_FS9", PlanFormatId::Fs9Plan, kOnlyRoute},
-                      RoundTrip{"DirectLegs_FSX", PlanFormatId::FsxPlan, kDirectLegs},
-                      RoundTrip{"DirectLegs_747", PlanFormatId::Pmdg747Route, kDirectLegs},
-                      // The simulators' own plans name the procedures (MSFS
-                      // by the points that carry them), so every plan comes
-                      // back whole.
-                      RoundTrip{"RKSI_RJTT_XPlane", PlanFormatId::XPlaneFms, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_XPlane", PlanFormatId::XPlaneFms, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_XPlane", PlanFormatId::XPlaneFms, kRjttRjbb},
-                      RoundTrip{"OnlyRoute_XPlane", PlanFormatId::XPlaneFms, kOnlyRoute},
-                      RoundTrip{"OnlyAirports_XPlane", PlanFormatId::XPlaneFms, kOnlyAirports},
-                      RoundTrip{"RKSI_RJTT_Msfs", PlanFormatId::MsfsPlan, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_Msfs", PlanFormatId::MsfsPlan, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_Msfs", PlanFormatId::MsfsPlan, kRjttRjbb},
-                      RoundTrip{"OnlyRoute_Msfs", PlanFormatId::MsfsPlan, kOnlyRoute},
-                      RoundTrip{"OnlyAirports_Msfs", PlanFormatId::MsfsPlan, kOnlyAirports},
-                      RoundTrip{"RKSI_RJTT_FlightGear", PlanFormatId::FlightGearRoute, kRksiRjtt},
-                      RoundTrip{"RJBB_RKSI_FlightGear", PlanFormatId::FlightGearRoute, kRjbbRksi},
-                      RoundTrip{"RJTT_RJBB_FlightGear", PlanFormatId::FlightGearRoute, kRjttRjbb},
-                      RoundTrip{"OnlyRoute_FlightGear", PlanFormatId::FlightGearRoute, kOnlyRoute},
-                      RoundTrip{"OnlyAirports_FlightGear", PlanFormatId::FlightGearRoute, kOnlyAirports}),
+    ::testing::ValuesIn(Across({{"RKSI_RJTT", &kRksiRjtt},
+                                {"RJBB_RKSI", &kRjbbRksi},
+                                {"RJTT_RJBB", &kRjttRjbb},
+                                {"OnlyRoute", &kOnlyRoute},
+                                {"OnlyAirports", &kOnlyAirports},
+                                {"DirectLegs", &kDirectLegs}},
+                               kEveryFormat)),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Airports the sample world lacks, added for the odd plans: one with a
@@ -166,38 +163,14 @@ protected:
     }
 };
 
-TEST_P(OddPlanRoundTrip, OpenOfSaveSavesTheSameBytes)
-{
-    const RoundTrip& c = GetParam();
-    const PlanFormat& format = PlanFormatOf(c.format);
-    std::vector<std::string> unmatched;
-    const std::string first = Save(c.choices, format, unmatched);
-    ASSERT_TRUE(unmatched.empty()) << unmatched.front();
-    PlanReadResult read = format.reader(first);
-    ASSERT_TRUE(std::holds_alternative<PlanChoices>(read)) << std::get<PlanReadError>(read).reason;
-    EXPECT_EQ(Save(std::get<PlanChoices>(read), format, unmatched), first);
-    EXPECT_TRUE(unmatched.empty()) << unmatched.front();
-}
+TEST_P(OddPlanRoundTrip, OpenOfSaveSavesTheSameBytes) { RunRoundTrip(); }
 
 const PlanChoices kKoreanName = Readme("RKSM", "", "", "", "", "RKSI", "", "", "", "");
 const PlanChoices kSouthWest = Readme("SCEL", "", "", "", "", "RKSM", "", "", "", "");
 
 INSTANTIATE_TEST_SUITE_P(
     Odd, OddPlanRoundTrip,
-    ::testing::Values(RoundTrip{"KoreanName_747", PlanFormatId::Pmdg747Route, kKoreanName},
-                      RoundTrip{"KoreanName_737", PlanFormatId::Pmdg737Route, kKoreanName},
-                      RoundTrip{"SouthWest_747", PlanFormatId::Pmdg747Route, kSouthWest},
-                      RoundTrip{"KoreanName_FSX", PlanFormatId::FsxPlan, kKoreanName},
-                      RoundTrip{"KoreanName_FS9", PlanFormatId::Fs9Plan, kKoreanName},
-                      RoundTrip{"SouthWest_737", PlanFormatId::Pmdg737Route, kSouthWest},
-                      RoundTrip{"SouthWest_FSX", PlanFormatId::FsxPlan, kSouthWest},
-                      RoundTrip{"SouthWest_FS9", PlanFormatId::Fs9Plan, kSouthWest},
-                      RoundTrip{"KoreanName_XPlane", PlanFormatId::XPlaneFms, kKoreanName},
-                      RoundTrip{"KoreanName_Msfs", PlanFormatId::MsfsPlan, kKoreanName},
-                      RoundTrip{"KoreanName_FlightGear", PlanFormatId::FlightGearRoute, kKoreanName},
-                      RoundTrip{"SouthWest_XPlane", PlanFormatId::XPlaneFms, kSouthWest},
-                      RoundTrip{"SouthWest_Msfs", PlanFormatId::MsfsPlan, kSouthWest},
-                      RoundTrip{"SouthWest_FlightGear", PlanFormatId::FlightGearRoute, kSouthWest}),
+    ::testing::ValuesIn(Across({{"KoreanName", &kKoreanName}, {"SouthWest", &kSouthWest}}, kEveryFormat)),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What the simulators' plans give in their own terms is matched to what

@@ -6,6 +6,7 @@
 #include "PlanFormatTexts.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "export/PlanFormats.h"
@@ -109,18 +110,24 @@ std::string FormatHelp()
 
 std::string OutputHelp()
 {
-    std::string text;
-    std::vector<std::string_view> extensions;
+    // The formats that need a name ending, grouped by that ending in the
+    // order of the table.
+    std::vector<std::pair<std::string_view, std::vector<PlanFormat>>> byExtension;
     for (const PlanFormat& format : PlanFormats()) {
         const std::string_view extension = format.requiredExtension;
-        if (extension.empty() || std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+        if (extension.empty())
             continue;
-        extensions.push_back(extension);
-        std::vector<PlanFormat> needing;
-        for (const PlanFormat& other : PlanFormats())
-            if (other.requiredExtension == extension)
-                needing.push_back(other);
-        text += extensions.size() == 1 ? "As in Corvane," : ";";
+        const auto group = std::find_if(byExtension.begin(), byExtension.end(),
+                                        [&](const auto& entry) { return entry.first == extension; });
+        if (group == byExtension.end())
+            byExtension.push_back({extension, {format}});
+        else
+            group->second.push_back(format);
+    }
+
+    std::string text;
+    for (const auto& [extension, needing] : byExtension) {
+        text += extension == byExtension.front().first ? "As in Corvane," : ";";
         text.append(" a ").append(extension).append(" file is written only when the name ends in exactly \".");
         text.append(extension).append("\" (upper case) and the format is ").append(FormatWords(needing, " or "));
     }
@@ -141,12 +148,8 @@ std::string OutputHelp()
     text += "The file is replaced only by a complete new one (written beside it, then renamed); a symbolic link "
             "is followed and its target replaced; a FIFO or device is written directly; other special files are "
             "refused. \"-\" writes to standard output";
-    for (const std::string_view extension : extensions) {
-        std::vector<PlanFormat> needing;
-        for (const PlanFormat& other : PlanFormats())
-            if (other.requiredExtension == extension)
-                needing.push_back(other);
-        text.append(extension == extensions.front() ? ", as a " : "; as a ").append(extension).append(" file for ");
+    for (const auto& [extension, needing] : byExtension) {
+        text.append(extension == byExtension.front().first ? ", as a " : "; as a ").append(extension).append(" file for ");
         text.append(FormatWords(needing, " and "));
     }
     text += ".";
