@@ -11,6 +11,10 @@
 // the first) and with it rebuilt from wpNavAPT.txt (the first start, or new
 // data); the raw scan of the second also reads wpNavAPT.txt.
 //
+// The load includes building the look-up indexes (NavigationLookups), as
+// the map view's start does; the summary also shows what that part costs
+// alone.
+//
 // Before the Google Benchmark runs, a summary times load and raw scan in
 // turn (CPU time, medians of paired runs, so that the machine's load falls on both
 // alike) and prints their ratio.
@@ -22,9 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <charconv>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "bench/BenchWorld.h"
 #include "navdata/FileBytes.h"
 #include "navdata/NavDataLoader.h"
@@ -44,13 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// CPU time of this process: the machine's other work does not count.
-double CpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::CpuMillisecondsOf;
 
 struct LoadWorld {
     const bench::WorldSize* size;
@@ -142,46 +139,45 @@ LoadWorld& World(const bench::WorldSize& size)
     return *slot;
 }
 
-template <typename F>
-double Milliseconds(F&& f)
-{
-    const double start = CpuMilliseconds();
-    f();
-    return CpuMilliseconds() - start;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 bool PrintSummary(int pairs)
 {
     bool allLoaded = true;
-    std::printf("%-11s %-14s %9s %9s %7s %10s\n", "world", "runway cache", "load ms", "raw ms", "ratio", "MB read");
+    std::printf("%-11s %-14s %9s %9s %7s %10s %11s\n", "world", "runway cache", "load ms", "raw ms", "ratio", "MB read",
+                "indexes ms");
     for (const bench::WorldSize* size : {&bench::kRealScale, &bench::kCapacity}) {
         LoadWorld& world = World(*size);
         for (const bool rebuild : {false, true}) {
             RawScan raw;
-            std::vector<double> loads, raws;
-            for (int i = 0; i < pairs; ++i) {
+            const std::vector<double> medians = bench::MedianMilliseconds(pairs, 2, [&](std::size_t way) {
+                if (way == 1)
+                    return CpuMillisecondsOf([&] { benchmark::DoNotOptimize(raw.Run(world, rebuild)); });
                 // The cache file goes before the clock starts; the rebuild
                 // then writes it again, which the raw scan does not do.
                 if (rebuild)
                     fs::remove(world.dir.path() / "Corvane.dat");
-                loads.push_back(Milliseconds([&] { allLoaded = world.Load(false) && allLoaded; }));
-                raws.push_back(Milliseconds([&] { benchmark::DoNotOptimize(raw.Run(world, rebuild)); }));
-            }
+                return CpuMillisecondsOf([&] { allLoaded = world.Load(false) && allLoaded; });
+            });
+            // The part of the load that builds the indexes (the runway
+            // ends' one comes with a rebuilt cache).
+            NavigationDatabase& database = world.store->database;
+            const std::vector<double> indexes = bench::MedianMilliseconds(pairs, 1, [&](std::size_t) {
+                database.lookups.Clear();
+                std::string runwayFile = rebuild ? *ReadFileBytes(database.navDataPath + "/wpNavAPT.txt") : "";
+                return CpuMillisecondsOf([&] {
+                    if (rebuild)
+                        database.lookups.TakeRunwayFile(std::move(runwayFile));
+                    database.lookups.Build(database);
+                });
+            });
             double megabytes = 0;
             for (const std::string& path : world.TextFiles(rebuild))
                 megabytes += static_cast<double>(fs::file_size(path)) / 1e6;
             if (!rebuild)
                 megabytes += static_cast<double>(fs::file_size(world.dir.path() / "Corvane.dat")) / 1e6;
-            const double load = Median(loads);
-            const double scan = Median(raws);
-            std::printf("%-11s %-14s %9.2f %9.2f %6.2fx %10.2f\n", size->name, rebuild ? "rebuilt" : "in place",
-                        load, scan, load / scan, megabytes);
+            const double load = medians[0];
+            const double scan = medians[1];
+            std::printf("%-11s %-14s %9.2f %9.2f %6.2fx %10.2f %11.2f\n", size->name, rebuild ? "rebuilt" : "in place",
+                        load, scan, load / scan, megabytes, indexes[0]);
             std::fflush(stdout);
         }
     }
@@ -224,9 +220,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const char* pairsText = std::getenv("CORVANE_BENCH_PAIRS");
-    const int pairs = pairsText != nullptr && std::atoi(pairsText) > 0 ? std::atoi(pairsText) : 9;
-    const bool loaded = corvane::PrintSummary(pairs);
+    const bool loaded = corvane::PrintSummary(corvane::bench::CountFromEnvironment("CORVANE_BENCH_PAIRS", 9));
     if (std::getenv("CORVANE_BENCH_SUMMARY_ONLY") == nullptr)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

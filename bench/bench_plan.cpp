@@ -11,7 +11,9 @@
 // - "walking the tables": every airport lookup reads wpNavAPT.txt again and
 //   the route expansion walks the airway and navaid tables, as before the
 //   look-up indexes (NavigationLookups::scanTables);
-// - "first plan": the indexes dropped before the plan, so it builds them;
+// - "first plan": the first plan after a load, with the indexes as the
+//   load leaves them (the runway ends come with the first airport lookup
+//   unless the load rebuilt the runway cache);
 // - "indexed": the indexes in place, as every later plan finds them.
 // All three must give the same plan; the exit status is 2 when not.
 //
@@ -22,8 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "bench/BenchWorld.h"
 #include "navdata/NavDataLoader.h"
 #include "pages/ArrivalPage.h"
@@ -44,13 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// CPU time of this process: the machine's other work does not count.
-double CpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::CpuMillisecondsOf;
 
 struct PlanWorld {
     testing::TempDir dir;
@@ -146,35 +141,27 @@ bool MakePlan(PlanWorld& world, PlanOutcome* outcome)
 
 enum class Way { kScan, kFirst, kIndexed };
 
+// Loaded again (off the clock), leaving the indexes as a load does.
+void Reload(PlanWorld& world)
+{
+    world.services.messages.clear();
+    world.loaded = LoadNavigationData(*world.store, world.services) && world.loaded;
+}
+
 void Prepare(PlanWorld& world, Way way)
 {
     NavigationLookups& lookups = world.store->database.lookups;
     lookups.scanTables = way == Way::kScan;
     if (way == Way::kFirst)
-        lookups.Clear();
-}
-
-template <typename F>
-double Time(F&& f)
-{
-    const double start = CpuMilliseconds();
-    f();
-    return CpuMilliseconds() - start;
+        Reload(world);
 }
 
 double Milliseconds(PlanWorld& world, Way way)
 {
     Prepare(world, way);
-    const double start = CpuMilliseconds();
-    const bool ok = MakePlan(world, nullptr);
-    const double ms = CpuMilliseconds() - start;
+    bool ok = false;
+    const double ms = CpuMillisecondsOf([&] { ok = MakePlan(world, nullptr); });
     return ok ? ms : -1;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 bool PrintSummary(int rounds)
@@ -197,34 +184,33 @@ bool PrintSummary(int rounds)
     }
     const bool same = scanned == first && scanned == indexed;
 
-    std::vector<double> scanTimes, firstTimes, indexedTimes;
-    for (int i = 0; i < rounds; ++i) {
-        scanTimes.push_back(Milliseconds(world, Way::kScan));
-        firstTimes.push_back(Milliseconds(world, Way::kFirst));
-        indexedTimes.push_back(Milliseconds(world, Way::kIndexed));
-    }
-    const double scan = Median(scanTimes);
+    constexpr Way kWays[] = {Way::kScan, Way::kFirst, Way::kIndexed};
+    const std::vector<double> medians =
+        bench::MedianMilliseconds(rounds, 3, [&](std::size_t way) { return Milliseconds(world, kWays[way]); });
+    const double scan = medians[0];
     std::printf("complete plan, real-scale world (%d rounds, medians)\n", rounds);
     std::printf("  walking the tables  %8.2f ms\n", scan);
-    std::printf("  first plan          %8.2f ms  (%.1fx faster; builds the indexes)\n", Median(firstTimes),
-                scan / Median(firstTimes));
-    std::printf("  indexed             %8.2f ms  (%.1fx faster)\n", Median(indexedTimes), scan / Median(indexedTimes));
+    std::printf("  first plan          %8.2f ms  (%.1fx faster; after a load)\n", medians[1], scan / medians[1]);
+    std::printf("  indexed             %8.2f ms  (%.1fx faster)\n", medians[2], scan / medians[2]);
     std::printf("  plans %s\n", same ? "identical" : "DIFFERENT");
 
-    // What the first plan spends on each index.
-    const NavigationDatabase& database = world.store->database;
-    std::vector<double> runwayTimes, airwayTimes, navaidTimes;
-    for (int i = 0; i < rounds; ++i) {
-        world.store->database.lookups.Clear();
-        runwayTimes.push_back(Time([&] { database.lookups.RunwayEnds(database); }));
-        airwayTimes.push_back(Time([&] { database.lookups.FirstAirwayRecord(database, "KAMSO", "Y711"); }));
-        navaidTimes.push_back(Time([&] { database.lookups.FirstVor(database, "NCN"); }));
-    }
-    std::printf("  index builds: runway ends %.2f ms, airway entries %.2f ms, navaids %.2f ms\n",
-                Median(runwayTimes), Median(airwayTimes), Median(navaidTimes));
-    std::fflush(stdout);
+    // What each index costs to build: the runway ends at the first airport
+    // lookup, the others in the load.
     world.store->database.lookups.scanTables = false;
-    return same;
+    const NavigationDatabase& database = world.store->database;
+    const std::vector<double> builds = bench::MedianMilliseconds(rounds, 3, [&](std::size_t index) {
+        if (index == 0)
+            world.store->database.lookups.Clear();
+        switch (index) {
+        case 0: return CpuMillisecondsOf([&] { database.lookups.RunwayEnds(database); });
+        case 1: return CpuMillisecondsOf([&] { database.lookups.FirstAirwayRecord(database, "KAMSO", "Y711"); });
+        default: return CpuMillisecondsOf([&] { database.lookups.FirstVor(database, "NCN"); });
+        }
+    });
+    std::printf("  index builds: runway ends %.2f ms, airway fixes %.2f ms, navaids %.2f ms\n", builds[0], builds[1],
+                builds[2]);
+    std::fflush(stdout);
+    return same && world.loaded;
 }
 
 void BM_CompletePlan(benchmark::State& state, Way way)
@@ -258,9 +244,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const char* roundsText = std::getenv("CORVANE_BENCH_ROUNDS");
-    const int rounds = roundsText != nullptr && std::atoi(roundsText) > 0 ? std::atoi(roundsText) : 15;
-    const bool same = corvane::PrintSummary(rounds);
+    const bool same = corvane::PrintSummary(corvane::bench::CountFromEnvironment("CORVANE_BENCH_ROUNDS", 15));
     if (std::getenv("CORVANE_BENCH_SUMMARY_ONLY") == nullptr)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

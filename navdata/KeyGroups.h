@@ -8,7 +8,7 @@
 
 namespace corvane {
 
-// Items 0..n-1 grouped by a text key (or a pair of them), each group in
+// Items 0..n-1 grouped by a text key, each group in
 // ascending item order: First(key) gives the lowest item with that key,
 // Next(item) the following one. The keys stay where they are (the tables
 // of the database); only item numbers and hashes are kept, in one open-
@@ -85,12 +85,6 @@ private:
     }
     static uint32_t Fold(uint64_t h) { return static_cast<uint32_t>(h ^ (h >> 29) ^ (h >> 47)); }
     static uint32_t Hash(std::string_view key) { return Fold(Mix(0xcbf29ce484222325ULL, key)); }
-    static uint32_t Hash(const std::pair<std::string_view, std::string_view>& key)
-    {
-        // The length between the two keeps ("AB", "C") apart from ("A", "BC").
-        const uint64_t h = Mix(0xcbf29ce484222325ULL, key.first);
-        return Fold(Mix((h ^ key.first.size()) * 0x100000001b3ULL, key.second));
-    }
 
     std::size_t mask_ = 0;
     std::vector<Slot> slots_;

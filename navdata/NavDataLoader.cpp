@@ -311,6 +311,8 @@ bool LoadNavigationData(NavigationStore& store, FrameworkServices& services)
 
     const std::string identification = ReadAiracIdentification(database.navDataPath, kIdentificationBuffer);
     LoadOrRebuildRunwayCache(database, store.plan, workingDirectory, identification, services);
+    // Here rather than at the first plan, which the pilot waits for.
+    database.lookups.Build(database);
     return true;
 }
 

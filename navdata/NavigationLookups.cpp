@@ -48,8 +48,19 @@ void NavigationLookups::Clear()
     runwayEnds_.reset();
     vors_.reset();
     ndbs_.reset();
-    airwayEntries_.reset();
+    airwayFixes_.reset();
     airwayGraph_.reset();
+}
+
+void NavigationLookups::Build(const NavigationDatabase& database)
+{
+    BuildNavaids(database);
+    BuildAirwayFixes(database);
+}
+
+void NavigationLookups::TakeRunwayFile(std::string fileBytes)
+{
+    runwayEnds_ = std::make_unique<RunwayEndIndex>(std::move(fileBytes));
 }
 
 const RunwayEndIndex& NavigationLookups::RunwayEnds(const NavigationDatabase& database) const
@@ -82,21 +93,30 @@ uint32_t NavigationLookups::FirstNdb(const NavigationDatabase& database, std::st
     return ndbs_->First(ident, [&](std::size_t k) { return std::string_view(database.ndbIdents[k]); });
 }
 
+void NavigationLookups::BuildAirwayFixes(const NavigationDatabase& database) const
+{
+    // Records without a fix name (the table's unused rest) are left out.
+    airwayFixes_ = std::make_unique<KeyGroups<std::string_view>>(
+        NavigationDatabase::kAirwayCapacity, [&](std::size_t r) { return std::string_view(database.airwayFixNames[r]); },
+        [&](std::size_t r) { return !database.airwayFixNames[r].empty(); });
+}
+
+uint32_t NavigationLookups::FirstAirwayFix(const NavigationDatabase& database, std::string_view fixName) const
+{
+    if (fixName.empty())
+        return KeyGroups<std::string_view>::kNone;
+    if (!airwayFixes_)
+        BuildAirwayFixes(database);
+    return airwayFixes_->First(fixName, [&](std::size_t r) { return std::string_view(database.airwayFixNames[r]); });
+}
+
 uint32_t NavigationLookups::FirstAirwayRecord(const NavigationDatabase& database, std::string_view fixName,
                                               std::string_view airwayName) const
 {
-    using Key = std::pair<std::string_view, std::string_view>;
-    const auto keyOf = [&](std::size_t r) {
-        return Key(database.airwayFixNames[r], database.airwayNames[r]);
-    };
-    // A route text's words are never empty, so records without a fix name
-    // (the table's unused rest) are left out.
-    if (fixName.empty())
-        return KeyGroups<Key>::kNone;
-    if (!airwayEntries_)
-        airwayEntries_ = std::make_unique<KeyGroups<Key>>(NavigationDatabase::kAirwayCapacity, keyOf,
-                                                          [&](std::size_t r) { return !database.airwayFixNames[r].empty(); });
-    return airwayEntries_->First(Key(fixName, airwayName), keyOf);
+    uint32_t r = FirstAirwayFix(database, fixName);
+    while (r != KeyGroups<std::string_view>::kNone && database.airwayNames[r] != airwayName)
+        r = NextAirwayFix(r);
+    return r;
 }
 
 }  // namespace corvane

@@ -43,12 +43,18 @@ private:
     KeyGroups<std::string_view> groups_;
 };
 
-// Look-up structures over the loaded tables, each built on its first use
-// and kept until the data is loaded again (LoadNavigationData clears them).
-// They answer exactly as a walk over the full tables would, first or last
-// match included. The tables must not change while they are kept: whoever
-// writes the tables after loading (tests, the benchmarks' generated worlds)
-// calls Clear().
+// Look-up structures over the loaded tables. The loader builds the navaid
+// and airway ones as its last step (LoadNavigationData), so that the first
+// plan after a load finds them; the runway-end one comes with the runway
+// cache when that is rebuilt (the runway file is read then anyway), and
+// otherwise at the first airport lookup. Any that is missing (dropped, or
+// a copy of the database) is built on its first use. They are kept until
+// the data is loaded again and answer exactly as a walk over the full
+// tables would, first or last match included.
+//
+// The tables must not change while they are kept: whoever writes the
+// tables after loading or after a look-up (tests, the benchmarks'
+// generated worlds) calls Clear().
 //
 // A copy of the database starts without them, as its tables may then be
 // changed on their own.
@@ -60,6 +66,11 @@ public:
     NavigationLookups& operator=(const NavigationLookups&);
 
     void Clear();
+
+    // Builds the navaid and airway indexes now over the tables as they are.
+    void Build(const NavigationDatabase& database);
+    // The runway file's bytes, already read, as the runway-end index.
+    void TakeRunwayFile(std::string fileBytes);
 
     // Walk the full tables and read the runway file on every airport lookup,
     // as before the look-up structures: the reference the indexed answers
@@ -75,9 +86,15 @@ public:
     uint32_t FirstNdb(const NavigationDatabase& database, std::string_view ident) const;
     uint32_t NextNdb(uint32_t k) const { return ndbs_->Next(k); }
 
-    // First airway record (over the full capacity) with this fix name and
-    // airway name, or KeyGroups::kNone. An empty fix name (which no route
-    // word is) finds nothing.
+    // Airway records (over the full capacity) by fix name, in table order.
+    // An empty fix name (which no route word is, and which every unused
+    // record has) finds nothing.
+    uint32_t FirstAirwayFix(const NavigationDatabase& database, std::string_view fixName) const;
+    uint32_t NextAirwayFix(uint32_t r) const { return airwayFixes_->Next(r); }
+
+    // First airway record with this fix name and airway name, or
+    // KeyGroups::kNone: the first of the fix's records on that airway (a
+    // fix lies on a few records only).
     uint32_t FirstAirwayRecord(const NavigationDatabase& database, std::string_view fixName,
                                std::string_view airwayName) const;
 
@@ -87,11 +104,12 @@ public:
 
 private:
     void BuildNavaids(const NavigationDatabase& database) const;
+    void BuildAirwayFixes(const NavigationDatabase& database) const;
 
     mutable std::unique_ptr<RunwayEndIndex> runwayEnds_;
     mutable std::unique_ptr<KeyGroups<std::string_view>> vors_;
     mutable std::unique_ptr<KeyGroups<std::string_view>> ndbs_;
-    mutable std::unique_ptr<KeyGroups<std::pair<std::string_view, std::string_view>>> airwayEntries_;
+    mutable std::unique_ptr<KeyGroups<std::string_view>> airwayFixes_;
     mutable std::shared_ptr<const AirwayGraph> airwayGraph_;
 };
 

@@ -59,8 +59,8 @@ struct NavigationDatabase {
     std::array<std::string, kNdbCapacity> ndbIdents;  // white space trimmed
     std::array<std::string, kVorCapacity> vorIdents;
 
-    // Indexes over the tables above for the plan's look-ups, built on first
-    // use and dropped when the data is loaded again.
+    // Indexes over the tables above for the plan's look-ups, built by the
+    // load and dropped when the data is loaded again.
     NavigationLookups lookups;
 };
 

@@ -297,7 +297,7 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
     database.cachedOutlines.fill(RunwayOutline{});
     database.cachedIlsTriangles.fill(IlsTriangle{});
 
-    const auto bytes = ReadFileBytes(JoinPath(database.navDataPath, "wpNavAPT.txt"));
+    auto bytes = ReadFileBytes(JoinPath(database.navDataPath, "wpNavAPT.txt"));
     if (!bytes)
         return;
 
@@ -338,6 +338,9 @@ void BuildRunwayCache(NavigationDatabase& database, PlanPaths& plan, const std::
     });
     if (inGroup)
         processGroup();
+
+    // The airport lookups would read the same file again.
+    database.lookups.TakeRunwayFile(std::move(*bytes));
 
     const std::string identification = ReadAiracIdentification(database.navDataPath, kIdentificationBytes);
     SaveCache(JoinPath(workingDirectory, "Corvane.dat"), EncodeCache(identification, database), services);

@@ -10,22 +10,33 @@ namespace corvane {
 namespace {
 
 // Every place the tables give the name: airway fixes first, then VORs and
-// NDBs. The same fix on several airways comes once per record; that only
-// repeats a candidate.
+// NDBs, each in table order. The same fix on several airways comes once per
+// record; that only repeats a candidate.
 std::vector<GeoPoint> Candidates(const NavigationDatabase& database, const std::string& name)
 {
     std::vector<GeoPoint> found;
     if (name.empty())
         return found;
-    for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r)
-        if (database.airwayFixNames[r] == name)
-            found.push_back(database.airwayFixPositions[r]);
-    for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k)
-        if (database.vorIdents[k] == name)
-            found.push_back(database.vorPositions[k]);
-    for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k)
-        if (database.ndbIdents[k] == name)
-            found.push_back(database.ndbPositions[k]);
+    const NavigationLookups& lookups = database.lookups;
+    if (lookups.scanTables) {
+        for (std::size_t r = 0; r < NavigationDatabase::kAirwayCapacity; ++r)
+            if (database.airwayFixNames[r] == name)
+                found.push_back(database.airwayFixPositions[r]);
+        for (std::size_t k = 0; k < NavigationDatabase::kVorCapacity; ++k)
+            if (database.vorIdents[k] == name)
+                found.push_back(database.vorPositions[k]);
+        for (std::size_t k = 0; k < NavigationDatabase::kNdbCapacity; ++k)
+            if (database.ndbIdents[k] == name)
+                found.push_back(database.ndbPositions[k]);
+        return found;
+    }
+    constexpr uint32_t kNone = KeyGroups<std::string_view>::kNone;
+    for (uint32_t r = lookups.FirstAirwayFix(database, name); r != kNone; r = lookups.NextAirwayFix(r))
+        found.push_back(database.airwayFixPositions[r]);
+    for (uint32_t k = lookups.FirstVor(database, name); k != kNone; k = lookups.NextVor(k))
+        found.push_back(database.vorPositions[k]);
+    for (uint32_t k = lookups.FirstNdb(database, name); k != kNone; k = lookups.NextNdb(k))
+        found.push_back(database.ndbPositions[k]);
     return found;
 }
 

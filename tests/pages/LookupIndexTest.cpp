@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,12 +77,15 @@ void FillRandomWorld(NavigationDatabase& d, Random& random)
     d.lookups.Clear();  // the tables were written after the last look-up
 }
 
-std::string RandomRouteText(Random& random)
+// With withDirectLegs, about a third of the airway words are "DCT".
+std::string RandomRouteText(Random& random, bool withDirectLegs = false)
 {
     std::string text;
     const std::size_t words = random.Below(9);
     for (std::size_t w = 0; w < words; ++w) {
-        if (w % 2 == 1 && random.Below(8) == 0)
+        if (w % 2 == 1 && withDirectLegs && random.Below(3) == 0)
+            text += "DCT";
+        else if (w % 2 == 1 && random.Below(8) == 0)
             text += "W9";  // an airway no record has
         else
             text += w % 2 == 0 ? random.Of(kFixes) : random.Of(kAirways);
@@ -141,6 +145,38 @@ TEST(LookupIndexes, RouteExpansionMatchesTheTableWalk)
     EXPECT_GT(pointsSeen, 100u);
     EXPECT_GT(vorsSeen, 20u);
     EXPECT_GT(ndbsSeen, 5u);
+}
+
+// A direct leg takes the place of the name nearest to the point before it
+// among every airway fix, VOR and NDB of that name; the first of equals in
+// table order, airway fixes before VORs before NDBs. Names here repeat at
+// the same few longitudes, so equal distances are common.
+TEST(LookupIndexes, DirectLegsMatchTheTableWalk)
+{
+    auto store = std::make_unique<NavigationStore>();
+    Random random(1616);
+    std::size_t directPoints = 0, directNavaids = 0;
+    for (int world = 0; world < 12; ++world) {
+        FillRandomWorld(store->database, random);
+        for (int route = 0; route < 8; ++route) {
+            const std::string text = RandomRouteText(random, true);
+            const Expansion walked = Expand(*store, text, true);
+            const Expansion indexed = Expand(*store, text, false);
+            ASSERT_EQ(indexed.rows, walked.rows) << "world " << world << ", route \"" << text << "\"";
+            for (std::size_t i = 0; i < walked.result.pointCount; ++i) {
+                const std::string& row = walked.rows[i];
+                if (row.find(" DCT ") == std::string::npos)
+                    continue;
+                ++directPoints;
+                // VORs lie at latitude 1, NDBs at 2 (micro-degrees).
+                const std::size_t comma = row.find(',');
+                const std::string latitude = row.substr(comma + 1, row.find(' ') - comma - 1);
+                directNavaids += latitude == "1" || latitude == "2";
+            }
+        }
+    }
+    EXPECT_GT(directPoints, 40u);
+    EXPECT_GT(directNavaids, 10u);
 }
 
 // Ties as described: the last VOR of the ident in the band wins, NDBs only
@@ -281,6 +317,78 @@ TEST(LookupIndexes, ALoadDropsTheIndexesOfTheDataBefore)
     ExpandRoute(copy->database, copy->plan, text);
     EXPECT_EQ(copy->plan.routeKinds[1], "VOR");
     EXPECT_EQ(kindOfBbb(), "VOR");
+}
+
+// The load builds the indexes, and keeps the runway file it read to
+// rebuild the runway cache: tables written after a load (as tests and the
+// benchmarks' worlds do) must drop them with Clear(), and are then looked
+// up as they are now.
+TEST(LookupIndexes, TablesWrittenAfterALoadAreLookedUpAfreshOnceCleared)
+{
+    testing::TempDir dir;
+    dir.Write("Corvane.ini", "[PATH]\r\nNavData=" + dir.str() + "/nav\r\n");
+    dir.Write("worldmap.txt", "; coastline\n");
+    dir.Write("nav/airports.dat", "RKSI 37.46 126.45\r\n");
+    dir.Write("nav/wpNavRTE.txt", "W1 1 AAA 37.0 127.0\r\nW1 2 BBB 37.1 127.1\r\nW1 3 CCC 37.2 127.2\r\n");
+    dir.Write("nav/wpNavAID.txt", testing::NavaidRecordLine("BBB", "VORD", "37.1", "127.1", "113.60") +
+                                      testing::NavaidRecordLine("NNN", "NDB ", "37.3", "127.3", "  350 "));
+    dir.Write("nav/wpNavAPT.txt", RunwayRecordLine("RKSI", "15", "L", "37.0", "127.0", "000") +
+                                      RunwayRecordLine("RKSI", "33", "R", "37.01", "127.01", "000"));
+    dir.Write("nav/fmc_ident.txt", "[Ident]\r\nNavData=X\r\n");
+    testing::FakeServices services;
+    services.workingDirectory = dir.str();
+    auto store = std::make_unique<NavigationStore>();
+    ASSERT_TRUE(LoadNavigationData(*store, services));  // no Corvane.dat yet: the cache is rebuilt
+    NavigationDatabase& d = store->database;
+    const auto runwayEnds = [&](bool scan) {
+        d.lookups.scanTables = scan;
+        LookUpAirport(d, store->plan, "RKSI", AirportSide::Departure, services);
+        return store->plan.runwayEndLabelCount;
+    };
+
+    // The runway file was read in the load: gone from the disk, it still
+    // gives the ends to the indexed lookup.
+    std::filesystem::remove(dir.path() / "nav" / "wpNavAPT.txt");
+    EXPECT_EQ(runwayEnds(false), 2);
+    EXPECT_EQ(runwayEnds(true), 0);
+
+    // BBB becomes DDD on W1 and moves to the second VOR entry, and the NDB
+    // is renamed.
+    const std::vector<std::string> routes = {"AAA W1 DDD", "AAA W1 BBB", "AAA DCT DDD DCT MMM", "CCC DCT NNN"};
+    const auto expand = [&](bool scan) {
+        std::vector<std::string> rows;
+        for (const std::string& text : routes) {
+            const Expansion e = Expand(*store, text, scan);
+            rows.insert(rows.end(), e.rows.begin(), e.rows.begin() + static_cast<std::ptrdiff_t>(e.result.pointCount));
+            rows.insert(rows.end(), e.rows.end() - static_cast<std::ptrdiff_t>(e.result.segmentsNotFound.size() + 1),
+                        e.rows.end());
+        }
+        return rows;
+    };
+    d.airwayFixNames[1] = "DDD";
+    d.vorIdents[0] = "XXX";
+    d.vorIdents[1] = "DDD";
+    d.vorPositions[1] = d.vorPositions[0];
+    d.vorFrequencies[1] = "117.00";
+    d.ndbIdents[0] = "MMM";
+    // The load built the indexes, so until they are dropped they still
+    // answer from the tables as loaded: that is what Clear() is for.
+    EXPECT_NE(expand(false), expand(true));
+
+    d.lookups.Clear();
+    const std::vector<std::string> walked = expand(true);
+    EXPECT_EQ(expand(false), walked);
+    const std::vector<std::string> expected = {
+        "127000000,37000000 AAA W1 Intersection ", "127100000,37100000 DDD W1 VOR 117.00",
+        "2 0 0",
+        "127000000,37000000 AAA W1 Intersection ", "127100000,37100000 DDD W1 VOR 117.00",
+        "127200000,37200000 CCC W1 Intersection ", "3 0 0",
+        "127000000,37000000 AAA DCT Intersection ", "127100000,37100000 DDD DCT VOR 117.00",
+        "127300000,37300000 MMM DCT NDB   350 ", "3 0 0",
+        "not found: CCC DCT NNN", "0 0 0"};
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(runwayEnds(false), 0);  // the file read in the load was dropped too
+    d.lookups.scanTables = false;
 }
 
 // The route finder's network is built once per loaded data and shared by

@@ -347,6 +347,7 @@ TEST_F(PagesTest, FindRouteSaysSoWhenNoAirwayLeadsToTheArrival)
         database.airwayFixNames[8 + k] = east[k].fix;
         database.airwayFixPositions[8 + k] = east[k].position;
     }
+    database.lookups.Clear();  // the tables were written after the load
     w.doc.departureId = "RKSI";
     w.doc.departurePoint = GeoPoint{126'450'000, 37'460'000};
     w.doc.destinationId = "RJTT";
