@@ -14,9 +14,9 @@
 // zoom, and checks that both ways give the same frame pixel for pixel. It
 // also times two repaints that change no view, each as a share of the
 // batched full frame, and checks that their pixels are the full frame's:
-// an expose (the kept frame is copied back) and a changed plan (the kept
-// picture of the navigation data is copied back and the plan's overlays
-// drawn on it).
+// an expose (the widget's buffer still holds the frame) and a changed plan
+// (the kept picture of the navigation data is copied back and the plan's
+// overlays drawn on it).
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -203,9 +203,8 @@ bool PrintSummary(int pairs)
             view.Painter().SetImmediateMode(false);
             view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
+            const QImage exposed = view.grabFramebuffer();  // the frame the buffer kept
             view.ForgetPaintedFrame();
-            const QImage exposed = view.grabFramebuffer();  // the kept frame
-            view.DropFrameImage();
             const QImage replanned = view.grabFramebuffer();  // the plan on the kept map
             const bool same = immediate == batched && immediate == exposed && immediate == replanned;
             allSame = allSame && same;
@@ -218,9 +217,8 @@ bool PrintSummary(int pairs)
                 view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
                 labels = view.Painter().LabelsDrawnThisFrame();
-                view.ForgetPaintedFrame();  // as after Qt composed it
-                exposeTimes.push_back(FrameMilliseconds(view));
-                view.DropFrameImage();  // as after a change of the plan
+                exposeTimes.push_back(FrameMilliseconds(view));  // as after Qt composed it
+                view.ForgetPaintedFrame();  // as after a change of the plan
                 replanTimes.push_back(FrameMilliseconds(view));
             }
             const double im = Median(immediateTimes);

@@ -25,7 +25,10 @@ CCorvaneView::CCorvaneView(FrameworkServices& services, QWidget* parent)
     // The status texts follow the mouse also without a button held.
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
-    connect(this, &QOpenGLWidget::aboutToCompose, this, [this] { ForgetPaintedFrame(); });
+    // The widget's buffer keeps its frame after Qt has composed it, so a
+    // paint that finds its very frame there (an expose, the sheet moved)
+    // draws nothing and copies nothing.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
 CCorvaneView::~CCorvaneView()
@@ -42,7 +45,6 @@ CCorvaneView::~CCorvaneView()
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
         mapImage_ = {};
-        frameImage_ = {};
         doneCurrent();
     }
 }
@@ -68,7 +70,6 @@ void CCorvaneView::initializeGL()
         painter_.ReleaseGlResources();
         staticGeometry_.ReleaseGlResources();
         mapImage_ = {};
-        frameImage_ = {};
         paintedFrame_.reset();
         doneCurrent();
     });
@@ -124,13 +125,6 @@ CCorvaneView::MapImageKey CCorvaneView::MapImageKeyOf(const MapViewState& view, 
 void CCorvaneView::DropMapImage()
 {
     mapImage_.key.reset();
-    frameImage_.key.reset();
-    paintedFrame_.reset();
-}
-
-void CCorvaneView::DropFrameImage()
-{
-    frameImage_.key.reset();
     paintedFrame_.reset();
 }
 
@@ -186,38 +180,23 @@ void CCorvaneView::paintGL()
     if (keeper == nullptr) {
         DrawMap(scene, painter_, labelAnchors, keeper);
     } else {
-        // A frame kept whole (an expose, the sheet moved) is copied back.
-        // Otherwise the navigation data is drawn only when what it shows
-        // changed, else its kept picture is copied back, and the plan's
-        // overlays are drawn on it (a procedure chosen).
+        // The navigation data is drawn only when what it shows changed,
+        // else its kept picture is copied back, and the plan's overlays are
+        // drawn on it (a procedure chosen).
         const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
                                static_cast<int>(std::lround(store.view.clientHeight * ratio)));
-        FrameKey whole = frame;
-        whole.framebuffer = 0;
         const GLuint target = defaultFramebufferObject();
-        if (frameImage_.Holds(whole, deviceSize)) {
-            CopyFramebuffer(frameImage_.image->handle(), target, deviceSize);
-            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
-            // The model-view a drawn frame leaves, for the mouse handlers.
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            glTranslated(store.view.panX, store.view.panY, 0);
-            ++frameImageReuses_;
+        if (mapImage_.Holds(frame.image, deviceSize)) {
+            CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
+            ++mapImageReuses_;
         } else {
-            if (mapImage_.Holds(frame.image, deviceSize)) {
-                CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
-                ++mapImageReuses_;
-            } else {
-                DrawMapBase(scene, painter_, labelAnchors, keeper);
-                mapImage_.Keep(frame.image, target, deviceSize);
-            }
-            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
-            glMatrixMode(GL_MODELVIEW);
-            glLoadIdentity();
-            DrawMapOverlays(scene, painter_, labelAnchors);
-            frameImage_.Keep(whole, target, deviceSize);
-            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            DrawMapBase(scene, painter_, labelAnchors, keeper);
+            mapImage_.Keep(frame.image, target, deviceSize);
         }
+        context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        DrawMapOverlays(scene, painter_, labelAnchors);
     }
 
     paintedFrame_ = frame;

@@ -56,24 +56,21 @@ public:
     // geometry kept from it is recorded again before the next paint.
     void DatabaseChanged() { ++databaseRevision_; }
 
-    // The batched way keeps the last frame and the picture of the
-    // navigation data under it between paints. A paint that would draw the
-    // kept frame again copies it back; one whose view, pixel ratio and
-    // database are those of the kept picture copies that back and draws
-    // only the plan's overlays on it. DropMapImage makes the next paint a
-    // full one, DropFrameImage one that draws the overlays at least.
+    // The batched way keeps the picture of the navigation data between
+    // paints. A paint whose view, pixel ratio and database are those of the
+    // kept picture copies that back and draws only the plan's overlays on
+    // it. DropMapImage makes the next paint a full one.
     void DropMapImage();
-    void DropFrameImage();
     // Frames drawn so far, and those of them that reused the kept picture.
     // A paint that finds its very frame still in the widget's buffer (Qt
     // paints once when the widget is resized and again when the window is
-    // exposed, before either reaches the screen) draws nothing.
+    // exposed, before either reaches the screen; an expose or a moved
+    // sheet later) draws nothing.
     int FramesDrawn() const { return framesDrawn_; }
     int MapImageReuses() const { return mapImageReuses_; }
-    int FrameImageReuses() const { return frameImageReuses_; }
-    // The widget's buffer no longer holds the last frame: Qt says so when
-    // it composes the frame onto the screen (it may discard the buffer
-    // then); whoever calls paintGL directly says so itself.
+    // The widget's buffer no longer holds the last frame (whoever draws
+    // into it past paintGL says so): the next paint draws the overlays at
+    // least.
     void ForgetPaintedFrame() { paintedFrame_.reset(); }
 
     void SetSheetOpener(SheetOpener opener) { sheetOpener_ = std::move(opener); }
@@ -127,9 +124,7 @@ private:
     };
     std::optional<FrameKey> paintedFrame_;
     KeptImage<MapImageKey> mapImage_;
-    KeptImage<FrameKey> frameImage_;  // framebuffer 0 in its keys
     int framesDrawn_ = 0;
-    int frameImageReuses_ = 0;
     int mapImageReuses_ = 0;
     SheetOpener sheetOpener_;
     SheetLink* selectSheet_ = nullptr;

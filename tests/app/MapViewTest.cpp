@@ -269,9 +269,10 @@ TEST_F(MapViewTest, BatchedFramesEqualTheStraightforwardOnes)
     }
 }
 
-// A paint that changes no view (an expose, a moved sheet, a procedure
-// chosen) copies the kept picture of the navigation data and draws the
-// plan on it: the very pixels of a full frame, also when the plan changed.
+// A paint that changes nothing (an expose, a moved sheet) draws nothing;
+// one that changes no view (a procedure chosen) copies the kept picture of
+// the navigation data and draws the plan on it: the very pixels of a full
+// frame, also when the plan changed.
 TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
 {
     CentreOn(127.5, 36.5, 16);
@@ -281,13 +282,21 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     view().DropMapImage();
     const QImage full = Frame();
     const int reuses = view().MapImageReuses();
-    const int wholeReuses = view().FrameImageReuses();
-    view().ForgetPaintedFrame();  // as when Qt has composed it
+    const int drawn = view().FramesDrawn();
+    // Qt composes the frame onto the screen and paints again (an expose):
+    // the widget's buffer still holds the frame, and nothing is drawn.
+    bool swapped = false;
+    const QMetaObject::Connection composed =
+        QObject::connect(&view(), &QOpenGLWidget::frameSwapped, [&swapped] { swapped = true; });
+    view().update();
+    const bool reachedScreen = QTest::qWaitFor([&swapped] { return swapped; }, 10'000);
+    QObject::disconnect(composed);
+    ASSERT_TRUE(reachedScreen) << "the frame was not composed";
     EXPECT_TRUE(Frame() == full);
-    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1) << "the second paint copied the kept frame";
-    view().DropFrameImage();
+    EXPECT_EQ(view().FramesDrawn(), drawn) << "the expose drew nothing";
+    view().ForgetPaintedFrame();  // the buffer no longer holds the frame
     EXPECT_TRUE(Frame() == full);
-    EXPECT_EQ(view().MapImageReuses(), reuses + 1) << "the third drew the plan on the kept map";
+    EXPECT_EQ(view().MapImageReuses(), reuses + 1) << "the repaint drew the plan on the kept map";
 
     store().plan.queryAirwayNames = {"Y711", "Y711", "A582"};
     store().plan.queryFixNames = {"OLMEN", "KAKSO", "MAKET"};
@@ -295,7 +304,6 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     store().plan.showQueriedAirway = 1;
     const QImage withPlan = Frame();
     EXPECT_EQ(view().MapImageReuses(), reuses + 2);
-    EXPECT_EQ(view().FrameImageReuses(), wholeReuses + 1);
     view().Painter().SetImmediateMode(true);
     const QImage withPlanStraightforward = Frame();
     EXPECT_TRUE(withPlan == withPlanStraightforward);
@@ -330,11 +338,14 @@ TEST(MapFirstFrameTest, FirstFrameIsPaintedOnceBeforeItIsShown)
     ASSERT_TRUE(QTest::qWaitFor([&] { return drawnAtFirstSwap >= 0; }, 10'000)) << "no frame reached the screen";
     EXPECT_EQ(drawnAtFirstSwap, 1);
 
-    // A frame that did reach the screen is drawn again when asked for.
+    // The buffer still holds a frame that reached the screen: asking for it
+    // again draws nothing and gives that frame, not an emptied buffer.
     const int drawn = view.FramesDrawn();
     const QImage again = view.grabFramebuffer();
+    EXPECT_EQ(view.FramesDrawn(), drawn);
+    view.ForgetPaintedFrame();
+    EXPECT_TRUE(view.grabFramebuffer() == again);
     EXPECT_EQ(view.FramesDrawn(), drawn + 1);
-    EXPECT_FALSE(again.isNull());
 }
 
 }  // namespace
