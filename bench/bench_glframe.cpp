@@ -154,11 +154,26 @@ void RunFrames(benchmark::State& state, bool immediate)
     state.SetLabel(std::to_string(store.view.clientWidth) + "x" + std::to_string(store.view.clientHeight));
 }
 
+// The repaint after a change of the plan: the kept map copied back and the
+// plan's overlays drawn on it.
+void BM_GlRepaintAfterPlanChange(benchmark::State& state)
+{
+    FrameView& view = *Bench()->view;
+    view.Store().view.zoom = static_cast<int32_t>(state.range(0));
+    view.Painter().SetImmediateMode(false);
+    view.PaintFrame();
+    for (auto _ : state) {
+        view.ForgetPaintedFrame();
+        view.PaintFrame();
+    }
+}
+
 void BM_GlFrameBatched(benchmark::State& state) { RunFrames(state, false); }
 void BM_GlFrameImmediate(benchmark::State& state) { RunFrames(state, true); }
 
 BENCHMARK(BM_GlFrameBatched)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GlFrameImmediate)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlRepaintAfterPlanChange)->ArgName("zoom")->Arg(1)->Arg(8)->Arg(64)->Arg(8192)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double FrameMilliseconds(FrameView& view)
 {

@@ -238,6 +238,16 @@ void GlMapPainter::FlushAll()
         glPushMatrix();
         glLoadIdentity();
         glOrtho(viewport_[0], viewport_[0] + viewport_[2], viewport_[1], viewport_[1] + viewport_[3], -1.0, 1.0);
+        // Glyph quads face the viewer. With back faces drawn as outlines
+        // GL would send every triangle through its slow polygon stages to
+        // find its facing; filling both faces for the glyphs gives the
+        // same pixels without them. For the same reason each quad goes as
+        // two triangles: a quad primitive takes the slow stages always.
+        // Both triangles of an axis-aligned quad cover exactly its pixels.
+        std::array<GLint, 2> polygonModes{GL_FILL, GL_FILL};
+        glGetIntegerv(GL_POLYGON_MODE, polygonModes.data());
+        if (polygonModes[1] != GL_FILL)
+            glPolygonMode(GL_BACK, GL_FILL);
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
@@ -250,13 +260,18 @@ void GlMapPainter::FlushAll()
             glBindTexture(GL_TEXTURE_2D, fonts_[batch.font]->AtlasTexture());
             glVertexPointer(3, GL_FLOAT, 5 * sizeof(float), batch.quads.data());
             glTexCoordPointer(2, GL_FLOAT, 5 * sizeof(float), batch.quads.data() + 3);
-            glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch.quads.size() / 5));
+            const std::size_t quads = batch.quads.size() / 20;
+            for (auto q = static_cast<unsigned>(glyphTriangles_.size() / 6); q < quads; ++q)
+                glyphTriangles_.insert(glyphTriangles_.end(), {4 * q, 4 * q + 1, 4 * q + 2, 4 * q, 4 * q + 2, 4 * q + 3});
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, glyphTriangles_.data());
             batch.quads.clear();
         }
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glBindTexture(GL_TEXTURE_2D, 0);
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_TEXTURE_2D);
+        if (polygonModes[1] != GL_FILL)
+            glPolygonMode(GL_BACK, static_cast<GLenum>(polygonModes[1]));
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
     }
@@ -280,16 +295,19 @@ void GlMapPainter::SyncGlState()
 
 void GlMapPainter::Clear()
 {
-    if (!immediate_)
-        FlushAll();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!immediate_) {
-        depthClean_ = true;
-        unit_ = 0;
-        unitOpen_ = false;
-        currentGeometryValid_ = false;
-        std::fill(currentGlyphs_.begin(), currentGlyphs_.end(), 0);
+    if (immediate_) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
     }
+    FlushAll();
+    // The map draws no stencil: clearing it with the depths lets the
+    // driver write whole depth-stencil words instead of masking each one.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthClean_ = true;
+    unit_ = 0;
+    unitOpen_ = false;
+    currentGeometryValid_ = false;
+    std::fill(currentGlyphs_.begin(), currentGlyphs_.end(), 0);
 }
 
 void GlMapPainter::SetBackFacesAsOutlines()

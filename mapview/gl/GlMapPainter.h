@@ -183,6 +183,8 @@ private:
 
     std::vector<GeometryBatch> geometry_;
     std::vector<GlyphBatch> glyphs_;
+    // 0 1 2 0 2 3, 4 5 6 4 6 7, ...: the glyph quads as triangle pairs.
+    std::vector<unsigned> glyphTriangles_;
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> geometryIndex_;
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> glyphIndex_;
     std::size_t currentGeometry_ = 0;

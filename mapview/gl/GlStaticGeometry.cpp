@@ -152,8 +152,13 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
         }
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cellOf[a] < cellOf[b]; });
 
-        layer.indices.clear();
-        layer.indices.reserve(order.size() * 2);
+        // Each segment's two ends are stored side by side in tile order, so
+        // that a run of tiles is one contiguous range of vertices: GL then
+        // fetches just the vertices it draws, where indices into the shared
+        // points would make it walk every point between the lowest and the
+        // highest index.
+        layer.lines.clear();
+        layer.lines.reserve(order.size() * 4);
         layer.tiles.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const uint32_t s = order[k];
@@ -163,7 +168,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
                 Tile tile;
                 tile.minX = tile.maxX = a[0];
                 tile.minY = tile.maxY = a[1];
-                tile.firstIndex = static_cast<uint32_t>(layer.indices.size());
+                tile.firstVertex = static_cast<uint32_t>(layer.lines.size() / 2);
                 layer.tiles.push_back(tile);
             }
             Tile& tile = layer.tiles.back();
@@ -171,9 +176,11 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
             tile.maxX = std::max({tile.maxX, a[0], b[0]});
             tile.minY = std::min({tile.minY, a[1], b[1]});
             tile.maxY = std::max({tile.maxY, a[1], b[1]});
-            tile.indexCount += 2;
-            layer.indices.insert(layer.indices.end(), {segments[2 * s], segments[2 * s + 1]});
+            tile.vertexCount += 2;
+            layer.lines.insert(layer.lines.end(), {a[0], a[1], b[0], b[1]});
         }
+        layer.vertices.clear();
+        layer.vertices.shrink_to_fit();
         layer.uploaded = false;
     }
     built_ = true;
@@ -181,7 +188,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
 
 std::size_t GlStaticGeometry::SegmentsKept(StaticLayer layer) const
 {
-    return layers_[Index(layer)].indices.size() / 2;
+    return layers_[Index(layer)].lines.size() / 4;
 }
 
 void GlStaticGeometry::SetVisibleArea(const std::optional<MapRect>& area)
@@ -196,27 +203,22 @@ bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
     if (!built_ || context == nullptr)
         return false;
     Layer& layer = layers_[Index(which)];
-    if (layer.indices.empty())
+    if (layer.lines.empty())
         return true;
     if (auto* glPainter = dynamic_cast<GlMapPainter*>(&painter))
         glPainter->SyncGlState();
     QOpenGLFunctions* gl = context->functions();
     if (!layer.uploaded) {
-        if (layer.buffers[0] == 0)
-            gl->glGenBuffers(2, layer.buffers.data());
-        if (layer.buffers[0] == 0 || layer.buffers[1] == 0)
+        if (layer.buffer == 0)
+            gl->glGenBuffers(1, &layer.buffer);
+        if (layer.buffer == 0)
             return false;
-        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffers[0]);
-        gl->glBufferData(GL_ARRAY_BUFFER, static_cast<qopengl_GLsizeiptr>(layer.vertices.size() * sizeof(float)),
-                         layer.vertices.data(), GL_STATIC_DRAW);
-        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.buffers[1]);
-        gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<qopengl_GLsizeiptr>(layer.indices.size() * sizeof(uint32_t)),
-                         layer.indices.data(), GL_STATIC_DRAW);
+        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffer);
+        gl->glBufferData(GL_ARRAY_BUFFER, static_cast<qopengl_GLsizeiptr>(layer.lines.size() * sizeof(float)),
+                         layer.lines.data(), GL_STATIC_DRAW);
         layer.uploaded = true;
     } else {
-        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffers[0]);
-        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, layer.buffers[1]);
+        gl->glBindBuffer(GL_ARRAY_BUFFER, layer.buffer);
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, nullptr);  // offset 0 into the bound buffer
@@ -225,8 +227,7 @@ bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
     uint32_t runCount = 0;
     const auto drawRun = [&] {
         if (runCount > 0)
-            glDrawElements(GL_LINES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(runFirst) * sizeof(uint32_t)));
+            glDrawArrays(GL_LINES, static_cast<GLint>(runFirst), static_cast<GLsizei>(runCount));
         segmentsDrawn_ += runCount / 2;
         runCount = 0;
     };
@@ -238,13 +239,12 @@ bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
             continue;
         }
         if (runCount == 0)
-            runFirst = tile.firstIndex;
-        runCount += tile.indexCount;
+            runFirst = tile.firstVertex;
+        runCount += tile.vertexCount;
     }
     drawRun();
     glDisableClientState(GL_VERTEX_ARRAY);
     // The painter's own arrays are client memory: no buffer may stay bound.
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
     return true;
 }
@@ -253,9 +253,9 @@ void GlStaticGeometry::ReleaseGlResources()
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     for (Layer& layer : layers_) {
-        if (layer.buffers[0] != 0 && context != nullptr)
-            context->functions()->glDeleteBuffers(2, layer.buffers.data());
-        layer.buffers = {0, 0};
+        if (layer.buffer != 0 && context != nullptr)
+            context->functions()->glDeleteBuffers(1, &layer.buffer);
+        layer.buffer = 0;
         layer.uploaded = false;
     }
 }

@@ -62,16 +62,16 @@ public:
         float minY = 0;
         float maxX = 0;
         float maxY = 0;
-        uint32_t firstIndex = 0;
-        uint32_t indexCount = 0;
+        uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
     };
 
 private:
     struct Layer {
-        std::vector<float> vertices;     // x, y pairs, each point of a strip or loop once
-        std::vector<uint32_t> indices;   // two a segment, tile by tile
+        std::vector<float> vertices;  // x, y pairs, each point of a strip or loop once (while building)
+        std::vector<float> lines;     // both ends of each segment, x, y, x, y, tile by tile
         std::vector<Tile> tiles;
-        std::array<unsigned, 2> buffers{};  // vertices, indices
+        unsigned buffer = 0;          // lines
         bool uploaded = false;
     };
 
