@@ -10,13 +10,15 @@
 //
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
-// falls on both alike), prints the immediate/batched ratio per world and
+// falls on both alike; each timed frame after an untimed one of its way), prints the immediate/batched ratio per world and
 // zoom, and checks that both ways give the same frame pixel for pixel. It
 // also times two repaints that change no view, each as a share of the
-// batched full frame, and checks that their pixels are the full frame's:
-// an expose (the widget's buffer still holds the frame) and a changed plan
-// (the kept picture of the navigation data is copied back and the plan's
-// overlays drawn on it).
+// batched full frame, and checks their pixels: an expose (the widget's
+// buffer still holds the frame) and another approach chosen (the kept
+// picture of the navigation data is copied back where the approach was
+// and is, and the plan's overlays drawn there; the pixels must be those of
+// the immediate frame of the new plan, and "redrawn" is the share of the
+// window redrawn).
 //
 // Needs an X display; it is built with the program but never run by
 // test.sh. Run it under a virtual one:
@@ -154,8 +156,17 @@ void RunFrames(benchmark::State& state, bool immediate)
     state.SetLabel(std::to_string(store.view.clientWidth) + "x" + std::to_string(store.view.clientHeight));
 }
 
-// The repaint after a change of the plan: the kept map copied back and the
-// plan's overlays drawn on it.
+// Another approach chosen: the approach path moves between two places
+// (0.2 degrees apart) at each call, as when the pilot picks another
+// procedure.
+void ChangeApproach(NavigationStore& store)
+{
+    for (std::size_t i = 0; i < store.plan.approachPath.count; ++i)
+        store.plan.approachPath.points[i].x += (store.plan.approachPath.points[0].x & 1) != 0 ? -200'001 : 200'001;
+}
+
+// The repaint after a change of the plan: the kept map copied back where
+// the changed overlays were and are, and the plan's overlays drawn there.
 void BM_GlRepaintAfterPlanChange(benchmark::State& state)
 {
     FrameView& view = *Bench()->view;
@@ -163,9 +174,12 @@ void BM_GlRepaintAfterPlanChange(benchmark::State& state)
     view.Painter().SetImmediateMode(false);
     view.PaintFrame();
     for (auto _ : state) {
-        view.ForgetPaintedFrame();
+        ChangeApproach(view.Store());
         view.PaintFrame();
     }
+    state.counters["repaintedPercent"] =
+        100.0 * static_cast<double>(view.LastRepaintArea().Area()) /
+        (static_cast<double>(view.width()) * view.height() * view.devicePixelRatioF() * view.devicePixelRatioF());
 }
 
 void BM_GlFrameBatched(benchmark::State& state) { RunFrames(state, false); }
@@ -195,8 +209,8 @@ bool PrintSummary(int pairs)
     GlFrameBench& bench = *Bench();
     FrameView& view = *bench.view;
     bool allSame = true;
-    std::printf("%-11s %6s %12s %12s %8s %8s %14s %14s  %s\n", "world", "zoom", "immediate ms", "batched ms", "ratio",
-                "labels", "expose ms", "new plan ms", "pixels");
+    std::printf("%-11s %6s %12s %12s %8s %8s %14s %14s %10s  %s\n", "world", "zoom", "immediate ms", "batched ms",
+                "ratio", "labels", "expose ms", "new plan ms", "redrawn", "pixels");
     for (const WorldSize* world : {&kRealScale, &kCapacity}) {
         {
             NavigationStore& store = view.Store();
@@ -219,29 +233,47 @@ bool PrintSummary(int pairs)
             view.DropMapImage();
             const QImage batched = view.grabFramebuffer();
             const QImage exposed = view.grabFramebuffer();  // the frame the buffer kept
-            view.ForgetPaintedFrame();
-            const QImage replanned = view.grabFramebuffer();  // the plan on the kept map
-            const bool same = immediate == batched && immediate == exposed && immediate == replanned;
+            ChangeApproach(view.Store());
+            const int partial = view.PartialRepaints();
+            const QImage replanned = view.grabFramebuffer();  // redrawn where the approach was and is
+            const bool wasPartial = view.PartialRepaints() == partial + 1;
+            view.Painter().SetImmediateMode(true);
+            const QImage replannedImmediate = view.grabFramebuffer();
+            view.Painter().SetImmediateMode(false);
+            const bool same = immediate == batched && immediate == exposed && replanned == replannedImmediate &&
+                              wasPartial;
             allSame = allSame && same;
             std::vector<double> immediateTimes, batchedTimes, exposeTimes, replanTimes;
             int labels = 0;
+            double repaintedShare = 0;
             for (int i = 0; i < pairs; ++i) {
+                // Each timed frame follows an untimed one of its own way, as
+                // a map's frames follow one another, rather than a frame of
+                // the other way and what that left in the caches.
                 view.Painter().SetImmediateMode(true);
+                view.ForgetPaintedFrame();
+                view.PaintFrame();
+                view.ForgetPaintedFrame();
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
+                view.DropMapImage();
+                view.PaintFrame();
                 view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
                 labels = view.Painter().LabelsDrawnThisFrame();
                 exposeTimes.push_back(FrameMilliseconds(view));  // as after Qt composed it
-                view.ForgetPaintedFrame();  // as after a change of the plan
+                ChangeApproach(view.Store());
                 replanTimes.push_back(FrameMilliseconds(view));
+                const QSize device = view.size() * view.devicePixelRatioF();
+                repaintedShare = static_cast<double>(view.LastRepaintArea().Area()) /
+                                 (static_cast<double>(device.width()) * device.height());
             }
             const double im = Median(immediateTimes);
             const double ba = Median(batchedTimes);
             const double ex = Median(exposeTimes);
             const double rp = Median(replanTimes);
-            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %7.2f %5.1f%% %7.2f %5.1f%%  %s\n", world->name, zoom, im,
-                        ba, im / ba, labels, ex, 100.0 * ex / ba, rp, 100.0 * rp / ba,
+            std::printf("%-11s %6d %12.2f %12.2f %7.2fx %8d %7.2f %5.1f%% %7.2f %5.1f%% %9.1f%%  %s\n", world->name,
+                        zoom, im, ba, im / ba, labels, ex, 100.0 * ex / ba, rp, 100.0 * rp / ba, 100.0 * repaintedShare,
                         same ? "identical" : "DIFFERENT");
             std::fflush(stdout);
         }

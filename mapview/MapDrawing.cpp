@@ -741,12 +741,35 @@ void DrawMapBase(const MapScene& scene, MapPainter& painter, const std::optional
     painter.Flush();
 }
 
-void DrawMapOverlays(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors)
+std::vector<OverlayFootprint> TraceMapOverlays(const MapScene& scene, FootprintPainter& painter,
+                                               const std::optional<MapRect>& labelAnchors)
 {
     painter.SetBackFacesAsOutlines();
     painter.Translate(scene.view.panX, scene.view.panY, 0);
     const LayerFrame frame{scene, painter, labelAnchors, nullptr};
-    DrawLayers(scene, frame, kNavigationDataLayers, std::size(kMapLayers));
+    std::vector<OverlayFootprint> footprints;
+    footprints.reserve(std::size(kMapLayers) - kNavigationDataLayers);
+    for (std::size_t i = kNavigationDataLayers; i < std::size(kMapLayers); ++i) {
+        painter.BeginLayer();
+        DrawLayers(scene, frame, i, i + 1);
+        footprints.push_back(painter.EndLayer());
+    }
+    return footprints;
+}
+
+void DrawMapOverlays(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors,
+                     const std::vector<bool>* onlyLayers)
+{
+    painter.SetBackFacesAsOutlines();
+    painter.Translate(scene.view.panX, scene.view.panY, 0);
+    const LayerFrame frame{scene, painter, labelAnchors, nullptr};
+    if (onlyLayers == nullptr) {
+        DrawLayers(scene, frame, kNavigationDataLayers, std::size(kMapLayers));
+    } else {
+        for (std::size_t i = kNavigationDataLayers; i < std::size(kMapLayers); ++i)
+            if (i - kNavigationDataLayers < onlyLayers->size() && (*onlyLayers)[i - kNavigationDataLayers])
+                DrawLayers(scene, frame, i, i + 1);
+    }
     painter.Flush();
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "mapview/MapPainter.h"
+#include "mapview/OverlayFootprint.h"
 #include "mapview/Viewport.h"
 #include "navdata/NavigationStore.h"
 #include "procedures/LegLine.h"
@@ -76,8 +78,20 @@ void DrawMap(const MapScene& scene, MapPainter& painter,
 // DrawMap paints.
 void DrawMapBase(const MapScene& scene, MapPainter& painter, const std::optional<MapRect>& labelAnchors = std::nullopt,
                  StaticGeometryKeeper* keeper = nullptr);
+// onlyLayers: when given, only the overlay layers it marks (in drawing
+// order, as TraceMapOverlays lists them) are drawn.
 void DrawMapOverlays(const MapScene& scene, MapPainter& painter,
-                     const std::optional<MapRect>& labelAnchors = std::nullopt);
+                     const std::optional<MapRect>& labelAnchors = std::nullopt,
+                     const std::vector<bool>* onlyLayers = nullptr);
+
+// What DrawMapOverlays would draw, one footprint per overlay layer in
+// drawing order (a hidden layer's has no pixels), from the identity
+// model-view. A painter that keeps the frame between paints redraws only
+// where a layer's footprint changed: it copies the navigation data's
+// picture back inside the old and new rectangles of the changed layers and
+// draws every overlay clipped to them.
+std::vector<OverlayFootprint> TraceMapOverlays(const MapScene& scene, FootprintPainter& painter,
+                                               const std::optional<MapRect>& labelAnchors = std::nullopt);
 
 // A 64-bit digest of everything in the plan and the approach's leg texts
 // that DrawMapOverlays reads: equal digests with an equal view mean the

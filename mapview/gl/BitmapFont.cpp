@@ -118,7 +118,7 @@ std::string CBitmapFont::InstalledFamily(std::string_view face)
     return std::string(face);
 }
 
-CBitmapFont::CBitmapFont(std::string_view face, int height)
+CBitmapFont::CBitmapFont(std::string_view face, int height) : height_(height)
 {
     if (face.empty() || height <= 0)
         return;

@@ -34,6 +34,8 @@ public:
     void DrawLabel(float x, float y, float z, std::string_view text) const;
 
     unsigned ListBase() const { return listBase_; }
+    // The cell height the font was made for, in pixels.
+    int CellHeight() const { return height_; }
 
     // The same glyphs as one texture (alpha 1 where a glyph bit is set),
     // made on first use; 0 when it could not be made. Context current.
@@ -75,6 +77,7 @@ public:
 
 private:
     unsigned listBase_ = 0;
+    int height_ = 0;
     std::array<Glyph, 256> glyphs_{};
     unsigned atlas_ = 0;
     bool atlasTried_ = false;

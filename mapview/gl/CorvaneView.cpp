@@ -80,13 +80,18 @@ void CCorvaneView::initializeGL()
 
 namespace {
 
-void CopyFramebuffer(GLuint from, GLuint to, QSize size)
+void CopyFramebuffer(GLuint from, GLuint to, const PixelRect& area)
 {
     QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
     gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    gl->glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+    gl->glBlitFramebuffer(area.x0, area.y0, area.x1, area.y1, area.x0, area.y0, area.x1, area.y1,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void CopyFramebuffer(GLuint from, GLuint to, QSize size)
+{
+    CopyFramebuffer(from, to, PixelRect{0, 0, size.width(), size.height()});
 }
 
 }  // namespace
@@ -186,17 +191,55 @@ void CCorvaneView::paintGL()
         const QSize deviceSize(static_cast<int>(std::lround(store.view.clientWidth * ratio)),
                                static_cast<int>(std::lround(store.view.clientHeight * ratio)));
         const GLuint target = defaultFramebufferObject();
-        if (mapImage_.Holds(frame.image, deviceSize)) {
-            CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
-            ++mapImageReuses_;
+        FootprintPainter tracer(*projection, deviceSize.width(), deviceSize.height(), ratio);
+        std::vector<OverlayFootprint> overlays = TraceMapOverlays(scene, tracer, labelAnchors);
+        // The buffer holds this view's picture with the last overlays: only
+        // the pixels of the layers that changed, before and after, are
+        // redrawn (a procedure chosen, a route entered).
+        const bool bufferHoldsThisMap = paintedFrame_ && paintedFrame_->image == frame.image &&
+                                        !paintedFrame_->immediate && paintedFrame_->framebuffer == frame.framebuffer &&
+                                        paintedOverlays_.size() == overlays.size() &&
+                                        mapImage_.Holds(frame.image, deviceSize);
+        if (bufferHoldsThisMap) {
+            PixelRect changed;
+            for (std::size_t i = 0; i < overlays.size(); ++i)
+                if (overlays[i] != paintedOverlays_[i])
+                    changed = changed.United(paintedOverlays_[i].bounds).United(overlays[i].bounds);
+            changed = changed.Clipped(deviceSize.width(), deviceSize.height());
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            if (changed.Empty()) {
+                // The model-view a drawn frame leaves, for the mouse handlers.
+                glTranslated(store.view.panX, store.view.panY, 0);
+            } else {
+                CopyFramebuffer(mapImage_.image->handle(), target, changed);
+                context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+                glScissor(changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0);
+                glEnable(GL_SCISSOR_TEST);
+                const std::vector<bool> layers = OverlayLayersToRedraw(overlays, changed);
+                painter_.SetRedrawArea(changed);
+                DrawMapOverlays(scene, painter_, labelAnchors, &layers);
+                painter_.SetRedrawArea(std::nullopt);
+                glDisable(GL_SCISSOR_TEST);
+            }
+            lastRepaintArea_ = changed;
+            ++partialRepaints_;
         } else {
-            DrawMapBase(scene, painter_, labelAnchors, keeper);
-            mapImage_.Keep(frame.image, target, deviceSize);
+            if (mapImage_.Holds(frame.image, deviceSize)) {
+                CopyFramebuffer(mapImage_.image->handle(), target, deviceSize);
+                ++mapImageReuses_;
+            } else {
+                DrawMapBase(scene, painter_, labelAnchors, keeper);
+                mapImage_.Keep(frame.image, target, deviceSize);
+            }
+            context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            DrawMapOverlays(scene, painter_, labelAnchors);
+            lastRepaintArea_ = PixelRect{0, 0, deviceSize.width(), deviceSize.height()};
         }
-        context()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        DrawMapOverlays(scene, painter_, labelAnchors);
+        paintedOverlays_ = std::move(overlays);
     }
 
     paintedFrame_ = frame;

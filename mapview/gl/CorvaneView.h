@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "export/CorvaneDoc.h"
+#include "mapview/OverlayFootprint.h"
 #include "mapview/Viewport.h"
 #include "mapview/gl/GlMapPainter.h"
 #include "mapview/gl/GlStaticGeometry.h"
@@ -68,6 +70,11 @@ public:
     // sheet later) draws nothing.
     int FramesDrawn() const { return framesDrawn_; }
     int MapImageReuses() const { return mapImageReuses_; }
+    // Paints that redrew only where the plan's overlays changed, and the
+    // device pixels the last paint redrew (the whole buffer for a paint
+    // that drew or copied the map).
+    int PartialRepaints() const { return partialRepaints_; }
+    PixelRect LastRepaintArea() const { return lastRepaintArea_; }
     // The widget's buffer no longer holds the last frame (whoever draws
     // into it past paintGL says so): the next paint draws the overlays at
     // least.
@@ -123,9 +130,14 @@ private:
         friend bool operator==(const FrameKey&, const FrameKey&) = default;
     };
     std::optional<FrameKey> paintedFrame_;
+    // The footprints of the overlays in the buffer, while paintedFrame_ says
+    // what it holds and it was drawn the batched way.
+    std::vector<OverlayFootprint> paintedOverlays_;
     KeptImage<MapImageKey> mapImage_;
     int framesDrawn_ = 0;
     int mapImageReuses_ = 0;
+    int partialRepaints_ = 0;
+    PixelRect lastRepaintArea_;
     SheetOpener sheetOpener_;
     SheetLink* selectSheet_ = nullptr;
 

@@ -73,6 +73,7 @@ void GlMapPainter::BeginFrame()
         glLineWidth(static_cast<float>(pixelRatio_));
     labelsLastFrame_ = labelsThisFrame_;
     labelsThisFrame_ = 0;
+    redrawArea_.reset();
     mvpValid_ = false;
     inPrimitive_ = false;
     geometry_.clear();
@@ -380,6 +381,11 @@ void GlMapPainter::End()
         return;
     inPrimitive_ = false;
     GeometryBatch& batch = geometry_[primitiveBatch_];
+    if (redrawArea_ && OutsideRedrawArea(batch.vertices.data() + 3 * primitiveStart_,
+                                         batch.vertices.size() / 3 - primitiveStart_)) {
+        batch.vertices.resize(3 * primitiveStart_);
+        return;
+    }
     const auto first = static_cast<unsigned>(primitiveStart_);
     const auto n = static_cast<unsigned>(batch.vertices.size() / 3 - primitiveStart_);
     std::vector<unsigned>& lines = batch.lines;
@@ -516,6 +522,42 @@ bool GlMapPainter::RasterPosition(float x, float y, float z, float& windowX, flo
     return true;
 }
 
+bool GlMapPainter::OutsideRedrawArea(const float* vertices, std::size_t count)
+{
+    if (count == 0)
+        return true;
+    if (!mvpValid_) {
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelView_.data());
+        glGetFloatv(GL_PROJECTION_MATRIX, projection_.data());
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
+        mvpValid_ = true;
+    }
+    // The primitive's window rectangle, widened by its line width and two
+    // pixels as the overlays' footprints are (the map's projections are
+    // orthographic: w stays 1).
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = vertices[3 * i];
+        const double y = vertices[3 * i + 1];
+        double eye[4];
+        for (std::size_t r = 0; r < 4; ++r)
+            eye[r] = modelView_[r] * x + modelView_[4 + r] * y + modelView_[12 + r];
+        const double clipX = projection_[0] * eye[0] + projection_[4] * eye[1] + projection_[8] * eye[2] + projection_[12] * eye[3];
+        const double clipY = projection_[1] * eye[0] + projection_[5] * eye[1] + projection_[9] * eye[2] + projection_[13] * eye[3];
+        const double wx = (clipX + 1.0) * 0.5 * viewport_[2] + viewport_[0];
+        const double wy = (clipY + 1.0) * 0.5 * viewport_[3] + viewport_[1];
+        if (!std::isfinite(wx) || !std::isfinite(wy))
+            return false;
+        minX = i == 0 ? wx : std::min(minX, wx);
+        maxX = i == 0 ? wx : std::max(maxX, wx);
+        minY = i == 0 ? wy : std::min(minY, wy);
+        maxY = i == 0 ? wy : std::max(maxY, wy);
+    }
+    const double margin = static_cast<double>(width_) + 2.0;
+    return maxX + margin < redrawArea_->x0 || minX - margin >= redrawArea_->x1 || maxY + margin < redrawArea_->y0 ||
+           minY - margin >= redrawArea_->y1;
+}
+
 void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::string_view text)
 {
     CBitmapFont* bitmapFont = FontFor(font);
@@ -529,6 +571,16 @@ void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::st
     float windowX = 0, windowY = 0;
     if (!RasterPosition(x, y, z, windowX, windowY))
         return;  // GL would draw nothing from an invalid raster position
+    if (redrawArea_) {
+        // The reach a label's footprint allows it (twice the cell height
+        // around the anchor, twice more for each glyph).
+        const double h = bitmapFont->CellHeight();
+        const double reach = 2.0 * h + 2.0;
+        if (windowX + 2.0 * h * static_cast<double>(text.size()) + reach < redrawArea_->x0 ||
+            windowX - reach >= redrawArea_->x1 || windowY + reach < redrawArea_->y0 ||
+            windowY - reach >= redrawArea_->y1)
+            return;
+    }
     ++labelsThisFrame_;
     if (bitmapFont->AtlasTexture() == 0 || !bitmapFont->AllGlyphsHavePixels(text)) {
         SyncGlState();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "mapview/MapPainter.h"
+#include "mapview/OverlayFootprint.h"
 #include "mapview/gl/BitmapFont.h"
 
 namespace corvane {
@@ -101,6 +103,11 @@ public:
     // depth buffer of at least 24 bits).
     bool DepthOrderedThisFrame() const { return depthOrdering_; }
     int LabelsDrawnThisFrame() const { return labelsThisFrame_; }
+
+    // While set, the frame is drawn clipped to this area of the window
+    // (device pixels, GL's y up): labels that cannot reach it are not sent.
+    // Batched way only; BeginFrame clears it.
+    void SetRedrawArea(const std::optional<PixelRect>& area) { redrawArea_ = area; }
 
 private:
     // The colour of a unit; before the frame's first SetColor, the colour
@@ -204,7 +211,11 @@ private:
     std::vector<std::unique_ptr<CBitmapFont>> fonts_;
     std::map<std::pair<std::string, int>, FontHandle> fontHandles_;
 
+    // Whether a primitive of these vertices (x, y, z each) cannot reach the
+    // redraw area.
+    bool OutsideRedrawArea(const float* vertices, std::size_t count);
     int labelsThisFrame_ = 0;
+    std::optional<PixelRect> redrawArea_;
     int labelsLastFrame_ = 0;
 };
 

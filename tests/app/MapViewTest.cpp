@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "ShellHarness.h"
 #include "app/CommandIds.h"
@@ -302,8 +304,12 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     store().plan.queryFixNames = {"OLMEN", "KAKSO", "MAKET"};
     store().plan.queryFixPositions = {{127'000'000, 37'000'000}, {128'000'000, 36'000'000}, {130'000'000, 36'500'000}};
     store().plan.showQueriedAirway = 1;
+    const int partial = view().PartialRepaints();
     const QImage withPlan = Frame();
-    EXPECT_EQ(view().MapImageReuses(), reuses + 2);
+    EXPECT_EQ(view().PartialRepaints(), partial + 1) << "redrawn only where the queried airway shows";
+    const PixelRect area = view().LastRepaintArea();
+    EXPECT_FALSE(area.Empty());
+    EXPECT_LT(area.Area(), int64_t{withPlan.width()} * withPlan.height());
     view().Painter().SetImmediateMode(true);
     const QImage withPlanStraightforward = Frame();
     EXPECT_TRUE(withPlan == withPlanStraightforward);
@@ -314,9 +320,86 @@ TEST_F(MapViewTest, RepaintFromTheKeptMapEqualsAFullFrameAlsoAfterAPlanChange)
     view().Painter().SetImmediateMode(false);
     CentreOn(128.0, 36.0, 32);
     const QImage moved = Frame();
-    EXPECT_EQ(view().MapImageReuses(), reuses + 2);
+    EXPECT_EQ(view().MapImageReuses(), reuses + 1);
+    EXPECT_EQ(view().PartialRepaints(), partial + 1);
     view().Painter().SetImmediateMode(true);
     EXPECT_TRUE(Frame() == moved);
+}
+
+// Plan changes one after another, each redrawn only where the changed
+// overlays were and are: every repaint has the pixels of the immediate
+// frame of its plan, and a change that shows nowhere in the view redraws
+// nothing.
+TEST_F(MapViewTest, PlanChangesAreRedrawnWhereTheyShowWithTheFullFramesPixels)
+{
+    CentreOn(127.0, 36.5, 64);
+    store().view.showNdbFrequencies = store().view.showVorFrequencies = 1;
+    PlanPaths& plan = store().plan;
+    plan.showQueriedAirway = 0;
+    const auto path = [](double lon, double lat, std::size_t count) {
+        PlanPaths::Path p;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double k = static_cast<double>(i);
+            p.points[i] = {static_cast<int32_t>(std::lround((lon + 0.02 * k) * 1e6)),
+                           static_cast<int32_t>(std::lround((lat + 0.01 * static_cast<double>(i % 3)) * 1e6))};
+        }
+        p.count = count;
+        return p;
+    };
+    struct Step {
+        const char* name;
+        std::function<void(PlanPaths&)> change;
+        bool showsInView;    // the change touches pixels of this view
+        bool coversLittle;   // and they are a small part of it
+    };
+    const std::vector<Step> steps = {
+        {"a SID drawn", [&](PlanPaths& p) { p.sidPath = path(126.95, 36.45, 6); p.showSidPath = 1; }, true, true},
+        {"another SID", [&](PlanPaths& p) { p.sidPath = path(127.05, 36.52, 8); }, true, true},
+        {"a route across the view",
+         [&](PlanPaths& p) {
+             p.routePositions = {};
+             p.routePositions[0] = {120'000'000, 36'500'000};
+             p.routePositions[1] = {127'000'000, 36'480'000};
+             p.routePositions[2] = {134'000'000, 36'600'000};
+             p.routeCount = 3;
+             p.showRoute = 1;
+         },
+         true, false},
+        {"the SID under the route moved", [&](PlanPaths& p) { p.sidPath = path(126.9, 36.47, 8); }, true, true},
+        {"terminal fixes named",
+         [&](PlanPaths& p) {
+             p.departureGeometryShown = 1;
+             p.terminalFixNames[0] = "OSPIN";
+             p.terminalFixPositions[0] = {127'010'000, 36'530'000};
+             p.terminalFixNames[1] = "end";
+         },
+         true, true},
+        {"an approach far from the view", [&](PlanPaths& p) { p.approachPath = path(10.0, 50.0, 5); p.showApproachPath = 1; },
+         false, true},
+        {"the SID hidden", [&](PlanPaths& p) { p.showSidPath = 0; }, true, true},
+    };
+    view().Painter().SetImmediateMode(false);
+    view().DropMapImage();
+    Frame();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QImage before = Frame();
+        step.change(plan);
+        const int partial = view().PartialRepaints();
+        const QImage repainted = Frame();
+        EXPECT_EQ(view().PartialRepaints(), partial + 1);
+        const PixelRect area = view().LastRepaintArea();
+        const int64_t window = int64_t{repainted.width()} * repainted.height();
+        EXPECT_EQ(!area.Empty(), step.showsInView);
+        if (step.coversLittle) {
+            EXPECT_LT(area.Area() * 4, window) << "a small change redraws a small area";
+        }
+        EXPECT_EQ(repainted == before, !step.showsInView);
+        view().Painter().SetImmediateMode(true);
+        EXPECT_TRUE(Frame() == repainted) << "the immediate frame of the same plan";
+        view().Painter().SetImmediateMode(false);
+        EXPECT_TRUE(Frame() == repainted) << "a batched frame on the kept map";
+    }
 }
 
 // The program's first frame is painted once before it reaches the screen.
