@@ -10,7 +10,8 @@
 //
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
-// falls on both alike; each timed frame after an untimed one of its way), prints the immediate/batched ratio per world and
+// falls on both alike; each timed frame after four untimed ones of its
+// way), prints the immediate/batched ratio per world and
 // zoom, and checks that both ways give the same frame pixel for pixel. It
 // also times two repaints that change no view, each as a share of the
 // batched full frame, and checks their pixels: an expose (the widget's
@@ -202,6 +203,9 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Untimed frames of one way before each timed one.
+constexpr int kSettlingFrames = 4;
+
 // Paired frames of both ways per world and zoom: the ratio table and the
 // pixel comparison. False when some frame differs.
 bool PrintSummary(int pairs)
@@ -247,17 +251,23 @@ bool PrintSummary(int pairs)
             int labels = 0;
             double repaintedShare = 0;
             for (int i = 0; i < pairs; ++i) {
-                // Each timed frame follows an untimed one of its own way, as
-                // a map's frames follow one another, rather than a frame of
-                // the other way and what that left in the caches.
+                // Each timed frame follows untimed ones of its own way, as a
+                // map's frames follow one another, rather than a frame of
+                // the other way and what that left behind (the software
+                // renderer takes a few frames to settle after the other
+                // way's much larger ones).
                 view.Painter().SetImmediateMode(true);
-                view.ForgetPaintedFrame();
-                view.PaintFrame();
+                for (int warm = 0; warm < kSettlingFrames; ++warm) {
+                    view.ForgetPaintedFrame();
+                    view.PaintFrame();
+                }
                 view.ForgetPaintedFrame();
                 immediateTimes.push_back(FrameMilliseconds(view));
                 view.Painter().SetImmediateMode(false);
-                view.DropMapImage();
-                view.PaintFrame();
+                for (int warm = 0; warm < kSettlingFrames; ++warm) {
+                    view.DropMapImage();
+                    view.PaintFrame();
+                }
                 view.DropMapImage();
                 batchedTimes.push_back(FrameMilliseconds(view));
                 labels = view.Painter().LabelsDrawnThisFrame();
