@@ -190,24 +190,46 @@ void DrawCoastline(const NavigationDatabase& database, MapPainter& painter, Stat
     DrawKeptOrNot(database, StaticLayer::Coastline, painter, keeper);
 }
 
-void DrawIcaoCodes(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors)
+// Calls draw(i) for every entry of a table that may show: those the
+// keeper's label index finds near the label area, or all of them.
+template <typename DrawEntry>
+void ForEachLabelEntry(LabelTable table, std::size_t count, const std::optional<MapRect>& anchors,
+                       const StaticGeometryKeeper* keeper, DrawEntry&& draw)
+{
+    thread_local std::vector<uint32_t> near;
+    const LabelIndex* index = keeper != nullptr ? keeper->Labels() : nullptr;
+    if (anchors && index != nullptr && index->Near(table, *anchors, near)) {
+        for (const uint32_t i : near)
+            if (i < count)
+                draw(static_cast<std::size_t>(i));
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        draw(i);
+}
+
+void DrawIcaoCodes(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors,
+                   const StaticGeometryKeeper* keeper)
 {
     LabelLayer labels(painter, kArial, 14, anchors);
     painter.SetColor(kIcaoColor);
-    for (std::size_t i = 0; i < NavigationDatabase::kAirportCapacity; ++i) {
-        const GeoPoint p = database.airportPositions[i];
-        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airportIcaos[i]);
-    }
+    ForEachLabelEntry(LabelTable::AirportCodes, NavigationDatabase::kAirportCapacity, anchors, keeper,
+                      [&](std::size_t i) {
+                          const GeoPoint p = database.airportPositions[i];
+                          labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airportIcaos[i]);
+                      });
 }
 
-void DrawFixNames(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors)
+void DrawFixNames(const NavigationDatabase& database, MapPainter& painter, const std::optional<MapRect>& anchors,
+                  const StaticGeometryKeeper* keeper)
 {
     LabelLayer labels(painter, kArial, 12, anchors);
     painter.SetColor(kFixNameColor);
-    for (std::size_t i = 0; i < NavigationDatabase::kAirwayCapacity; ++i) {
-        const GeoPoint p = database.airwayFixPositions[i];
-        labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airwayFixNames[i]);
-    }
+    ForEachLabelEntry(LabelTable::FixNames, NavigationDatabase::kAirwayCapacity, anchors, keeper,
+                      [&](std::size_t i) {
+                          const GeoPoint p = database.airwayFixPositions[i];
+                          labels.Draw(LabelCoordinate(p.x), LabelCoordinate(p.y), database.airwayFixNames[i]);
+                      });
 }
 
 // The polygon round a navaid, a vertex every `stepDegrees` degrees.
@@ -247,18 +269,19 @@ struct NavaidTable {
     double radius;
     int stepDegrees;
     StaticLayer symbols;
+    LabelTable labels;
 };
 
 NavaidTable Ndbs(const NavigationDatabase& database)
 {
     return {database.ndbPositions.data(), database.ndbIdents.data(), database.ndbFrequencies.data(),
-            kNdbDrawLimit, 8'000, 5'000, 30, StaticLayer::NdbSymbols};
+            kNdbDrawLimit, 8'000, 5'000, 30, StaticLayer::NdbSymbols, LabelTable::Ndbs};
 }
 
 NavaidTable Vors(const NavigationDatabase& database)
 {
     return {database.vorPositions.data(), database.vorIdents.data(), database.vorFrequencies.data(),
-            NavigationDatabase::kVorCapacity, 10'000, 10'000, 60, StaticLayer::VorSymbols};
+            NavigationDatabase::kVorCapacity, 10'000, 10'000, 60, StaticLayer::VorSymbols, LabelTable::Vors};
 }
 
 int NavaidFontHeight(int32_t zoom) { return zoom >= 64 ? 13 : 12; }
@@ -272,10 +295,16 @@ void DrawNavaids(const NavaidTable& table, Rgb color, int32_t zoom,
     painter.SetColor(color);
     std::string text;
     const bool kept = keeper != nullptr && keeper->Draw(table.symbols, painter);
+    if (kept) {
+        ForEachLabelEntry(table.labels, table.drawn, anchors, keeper, [&](std::size_t i) {
+            DrawNavaidLabel(labels, table.positions[i], table.idents[i], table.frequencies[i], table.labelOffset,
+                            text);
+        });
+        return;
+    }
     for (std::size_t i = 0; i < table.drawn; ++i) {
         DrawNavaidLabel(labels, table.positions[i], table.idents[i], table.frequencies[i], table.labelOffset, text);
-        if (!kept)
-            DrawNavaidSymbol(painter, table.positions[i], table.radius, table.stepDegrees);
+        DrawNavaidSymbol(painter, table.positions[i], table.radius, table.stepDegrees);
     }
 }
 
@@ -560,9 +589,9 @@ constexpr MapLayer kMapLayers[] = {
      }},
     {Always, kAnyZoom, [](const LayerFrame& f) { DrawCoastline(f.scene.database, f.painter, f.keeper); }},
     {ViewFlag<&MapViewState::showIcaoCodes>, 4,
-     [](const LayerFrame& f) { DrawIcaoCodes(f.scene.database, f.painter, f.labelAnchors); }},
+     [](const LayerFrame& f) { DrawIcaoCodes(f.scene.database, f.painter, f.labelAnchors, f.keeper); }},
     {ViewFlag<&MapViewState::showFixNames>, 8,
-     [](const LayerFrame& f) { DrawFixNames(f.scene.database, f.painter, f.labelAnchors); }},
+     [](const LayerFrame& f) { DrawFixNames(f.scene.database, f.painter, f.labelAnchors, f.keeper); }},
     {ViewFlag<&MapViewState::showNdbFrequencies>, 8,
      [](const LayerFrame& f) {
          DrawNavaids(Ndbs(f.scene.database), kNdbColor, f.scene.view.zoom, f.painter,
@@ -618,6 +647,85 @@ void DrawLayers(const MapScene& scene, const LayerFrame& frame, std::size_t firs
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kLabelCell = 1'000'000;  // one degree
+constexpr int64_t kLabelColumns = 360;
+constexpr int64_t kLabelRows = 180;
+
+// The cell of a label anchor; anchors beyond the world go to the border
+// cells, where a query reaching past the border finds them.
+int64_t LabelColumn(double x)
+{
+    return static_cast<int64_t>(std::clamp(std::floor((x + 180'000'000.0) / kLabelCell), 0.0, kLabelColumns - 1.0));
+}
+
+int64_t LabelRow(double y)
+{
+    return static_cast<int64_t>(std::clamp(std::floor((y + 90'000'000.0) / kLabelCell), 0.0, kLabelRows - 1.0));
+}
+
+}  // namespace
+
+void LabelIndex::Build(const NavigationDatabase& database)
+{
+    const auto grid = [](std::size_t count, const auto& anchorOf, const auto& skip) {
+        Grid g;
+        std::vector<uint32_t> cellOf(count, 0);
+        g.cellStart.assign(static_cast<std::size_t>(kLabelColumns * kLabelRows + 1), 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (skip(i)) {
+                cellOf[i] = UINT32_MAX;
+                continue;
+            }
+            const auto [x, y] = anchorOf(i);
+            const auto cell = static_cast<uint32_t>(LabelRow(y) * kLabelColumns + LabelColumn(x));
+            cellOf[i] = cell;
+            ++g.cellStart[cell + 1];
+        }
+        for (std::size_t c = 1; c < g.cellStart.size(); ++c)
+            g.cellStart[c] += g.cellStart[c - 1];
+        g.entries.resize(g.cellStart.back());
+        std::vector<uint32_t> fill(g.cellStart.begin(), g.cellStart.end() - 1);
+        for (std::size_t i = 0; i < count; ++i)
+            if (cellOf[i] != UINT32_MAX)
+                g.entries[fill[cellOf[i]]++] = static_cast<uint32_t>(i);
+        return g;
+    };
+    const auto at = [](const GeoPoint& p, int64_t offset) {
+        return std::pair<double, double>{LabelCoordinate(p.x + offset), LabelCoordinate(p.y + offset)};
+    };
+    // An empty name draws nothing where a label area is given; a navaid's
+    // label always has its brackets.
+    grids_[static_cast<std::size_t>(LabelTable::AirportCodes)] = grid(
+        NavigationDatabase::kAirportCapacity, [&](std::size_t i) { return at(database.airportPositions[i], 0); },
+        [&](std::size_t i) { return database.airportIcaos[i].empty(); });
+    grids_[static_cast<std::size_t>(LabelTable::FixNames)] = grid(
+        NavigationDatabase::kAirwayCapacity, [&](std::size_t i) { return at(database.airwayFixPositions[i], 0); },
+        [&](std::size_t i) { return database.airwayFixNames[i].empty(); });
+    for (const NavaidTable& table : {Ndbs(database), Vors(database)})
+        grids_[static_cast<std::size_t>(table.labels)] = grid(
+            table.drawn, [&](std::size_t i) { return at(table.positions[i], table.labelOffset); },
+            [](std::size_t) { return false; });
+    built_ = true;
+}
+
+bool LabelIndex::Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const
+{
+    out.clear();
+    if (!built_)
+        return false;
+    const Grid& g = grids_[static_cast<std::size_t>(table)];
+    const int64_t c0 = LabelColumn(area.minX), c1 = LabelColumn(area.maxX);
+    const int64_t r0 = LabelRow(area.minY), r1 = LabelRow(area.maxY);
+    for (int64_t r = r0; r <= r1; ++r) {
+        const auto first = static_cast<std::size_t>(r * kLabelColumns + c0);
+        const auto last = static_cast<std::size_t>(r * kLabelColumns + c1);
+        out.insert(out.end(), g.entries.begin() + g.cellStart[first], g.entries.begin() + g.cellStart[last + 1]);
+    }
+    return true;
+}
 
 void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter)
 {

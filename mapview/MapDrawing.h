@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,11 +46,40 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
 // VisibleArea: the map area outside which no geometry can show a pixel this
 // frame (the view widened by a margin), if known; the grid's lines that lie
 // wholly outside it are then not sent.
+class LabelIndex;
+
 class StaticGeometryKeeper {
 public:
     virtual ~StaticGeometryKeeper() = default;
     virtual bool Draw(StaticLayer layer, MapPainter& painter) = 0;
     virtual std::optional<MapRect> VisibleArea() const { return std::nullopt; }
+    // The anchors of the navigation data's labels by place, if kept.
+    virtual const LabelIndex* Labels() const { return nullptr; }
+};
+
+// The navigation data's label tables.
+enum class LabelTable { AirportCodes, FixNames, Ndbs, Vors };
+
+// Where each label of the navigation data is anchored, by cells of one
+// degree, recorded once from the database: a frame with a label area
+// visits only the entries of the cells that meet it, not whole tables of
+// up to 99,000 entries. The labels of one table share colour and font, so
+// the order they are visited in does not change the picture.
+class LabelIndex {
+public:
+    void Build(const NavigationDatabase& database);
+    // Replaces `out` with the entries of a table whose anchors may lie in
+    // `area` (a superset: each entry once, some outside it). False when
+    // nothing was built: walk the table.
+    bool Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const;
+
+private:
+    struct Grid {
+        std::vector<uint32_t> cellStart;  // per cell, row by row, and one past the last
+        std::vector<uint32_t> entries;
+    };
+    std::array<Grid, 4> grids_;
+    bool built_ = false;
 };
 
 // Paints one frame of the map into a painter whose projection the caller

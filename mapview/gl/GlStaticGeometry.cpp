@@ -183,6 +183,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
         layer.vertices.shrink_to_fit();
         layer.uploaded = false;
     }
+    labels_.Build(database);
     built_ = true;
 }
 

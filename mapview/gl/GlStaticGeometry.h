@@ -49,6 +49,7 @@ public:
     // With the map's GL painter, what it holds pending is drawn first.
     bool Draw(StaticLayer layer, MapPainter& painter) override;
     std::optional<MapRect> VisibleArea() const override { return visible_; }
+    const LabelIndex* Labels() const override { return built_ ? &labels_ : nullptr; }
 
     void ReleaseGlResources();
 
@@ -76,6 +77,7 @@ private:
     };
 
     std::array<Layer, std::size(kStaticLayers)> layers_;
+    LabelIndex labels_;
     bool built_ = false;
     std::optional<MapRect> visible_;
     std::size_t segmentsDrawn_ = 0;
