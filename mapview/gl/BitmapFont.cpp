@@ -160,6 +160,11 @@ CBitmapFont::~CBitmapFont()
         glDeleteTextures(1, &texture);
     }
     atlas_ = 0;
+    if (labelTexture_ != 0) {
+        const GLuint texture = labelTexture_;
+        glDeleteTextures(1, &texture);
+    }
+    labelTexture_ = 0;
 }
 
 unsigned CBitmapFont::AtlasTexture()
@@ -261,6 +266,168 @@ void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::s
         }
         rx += glyph.advance;
     }
+}
+
+namespace {
+
+// The label texture: room for some thousands of map labels.
+constexpr int kLabelTextureSize = 1024;
+
+}  // namespace
+
+void CBitmapFont::GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const
+{
+    // The very arithmetic of AppendGlyphQuads.
+    constexpr float kEpsilon = 0.0001f;
+    corners.clear();
+    float rx = rasterX;
+    const float ry = rasterY + kEpsilon;
+    for (const char c : text) {
+        const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
+        if (glyph.width > 0) {
+            corners.push_back(static_cast<int>(std::floor((rx + kEpsilon) - glyph.xorig)));
+            corners.push_back(static_cast<int>(std::floor(ry - glyph.yorig)));
+        }
+        rx += glyph.advance;
+    }
+}
+
+bool CBitmapFont::MakeLabelTexture()
+{
+    if (labelTextureTried_)
+        return labelTexture_ != 0;
+    labelTextureTried_ = true;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    if (texture == 0)
+        return false;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    const std::vector<unsigned char> empty(static_cast<std::size_t>(kLabelTextureSize) * kLabelTextureSize, 0);
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kLabelTextureSize, kLabelTextureSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 empty.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &texture);
+        return false;
+    }
+    labelTexture_ = texture;
+    return true;
+}
+
+void CBitmapFont::ClearLabelImages()
+{
+    labelImages_.clear();
+    shelfX_ = 1;
+    shelfY_ = 1;
+    shelfHeight_ = 0;
+}
+
+CBitmapFont::LabelQuad CBitmapFont::AppendLabelQuad(float rasterX, float rasterY, float z, std::string_view text,
+                                                    std::vector<float>& out)
+{
+    if (atlas_ == 0 || text.empty() || !MakeLabelTexture())
+        return LabelQuad::NotKept;
+    GlyphCorners(rasterX, rasterY, text, corners_);
+    if (corners_.empty())
+        return LabelQuad::NotKept;
+    const int baseX = corners_[0];
+    const int baseY = corners_[1];
+    for (std::size_t i = 0; i < corners_.size(); i += 2) {
+        corners_[i] -= baseX;
+        corners_[i + 1] -= baseY;
+    }
+    auto found = labelImages_.find(std::string(text));
+    if (found == labelImages_.end()) {
+        // The image: every glyph's bits where its quad would put them, one
+        // texel of space around it so that no image samples another.
+        LabelImage image;
+        image.glyphOffsets = corners_;
+        int right = 0, top = 0;
+        std::size_t k = 0;
+        for (const char c : text) {
+            const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
+            if (glyph.width <= 0)
+                continue;
+            const int x = corners_[2 * k], y = corners_[2 * k + 1];
+            image.left = k == 0 ? x : std::min(image.left, x);
+            image.bottom = k == 0 ? y : std::min(image.bottom, y);
+            right = k == 0 ? x + glyph.width : std::max(right, x + glyph.width);
+            top = k == 0 ? y + glyph.height : std::max(top, y + glyph.height);
+            ++k;
+        }
+        image.width = right - image.left;
+        image.height = top - image.bottom;
+        if (image.width + 2 > kLabelTextureSize || image.height + 2 > kLabelTextureSize)
+            return LabelQuad::NotKept;
+        if (shelfX_ + image.width + 1 > kLabelTextureSize) {
+            shelfX_ = 1;
+            shelfY_ += shelfHeight_ + 1;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + image.height + 1 > kLabelTextureSize)
+            return labelImages_.empty() ? LabelQuad::NotKept : LabelQuad::TextureFull;
+        image.textureX = shelfX_;
+        image.textureY = shelfY_;
+        shelfX_ += image.width + 1;
+        shelfHeight_ = std::max(shelfHeight_, image.height);
+
+        std::vector<unsigned char> texels(static_cast<std::size_t>(image.width) * image.height, 0);
+        k = 0;
+        for (const char c : text) {
+            const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
+            if (glyph.width <= 0)
+                continue;
+            const int x = corners_[2 * k] - image.left, y = corners_[2 * k + 1] - image.bottom;
+            const int rowBytes = (glyph.width + 7) / 8;
+            for (int j = 0; j < glyph.height; ++j) {
+                const unsigned char* in = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
+                unsigned char* row = texels.data() + static_cast<std::ptrdiff_t>(y + j) * image.width + x;
+                for (int i = 0; i < glyph.width; ++i)
+                    if ((in[i / 8] & (0x80u >> (i % 8))) != 0)
+                        row[i] = 255;
+            }
+            ++k;
+        }
+        GLint previousTexture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+        GLint previousAlignment = 4;
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+        glBindTexture(GL_TEXTURE_2D, labelTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, image.textureX, image.textureY, image.width, image.height, GL_ALPHA,
+                        GL_UNSIGNED_BYTE, texels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+        found = labelImages_.emplace(std::string(text), std::move(image)).first;
+    } else if (found->second.glyphOffsets != corners_) {
+        // The raster position's fraction put a glyph a pixel off from where
+        // it sat in the image.
+        return LabelQuad::NotKept;
+    }
+    const LabelImage& image = found->second;
+    constexpr float kScale = 1.0f / static_cast<float>(kLabelTextureSize);
+    const auto x0 = static_cast<float>(baseX + image.left);
+    const auto y0 = static_cast<float>(baseY + image.bottom);
+    const float x1 = x0 + static_cast<float>(image.width);
+    const float y1 = y0 + static_cast<float>(image.height);
+    const float s0 = static_cast<float>(image.textureX) * kScale;
+    const float t0 = static_cast<float>(image.textureY) * kScale;
+    const float s1 = static_cast<float>(image.textureX + image.width) * kScale;
+    const float t1 = static_cast<float>(image.textureY + image.height) * kScale;
+    out.insert(out.end(), {x0, y0, z, s0, t0, x1, y0, z, s1, t0, x1, y1, z, s1, t1, x0, y1, z, s0, t1});
+    return LabelQuad::Added;
 }
 
 void CBitmapFont::DrawLabel(float x, float y, float z, std::string_view text) const

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane {
@@ -49,6 +50,20 @@ public:
     // precision, as GL keeps it.
     void AppendGlyphQuads(float rasterX, float rasterY, float z, std::string_view text, std::vector<float>& out);
 
+    // Whole labels kept as images in a second texture (made on first use),
+    // so that a label is one quad: the union of its glyph quads' pixels,
+    // from the same bitmaps. AppendLabelQuad appends that quad (x, y, z,
+    // s, t four times, as AppendGlyphQuads does) when text's glyphs land
+    // where they landed when its image was made; a text met for the first
+    // time gets its image. NotKept: the caller draws glyph quads instead.
+    // TextureFull: there is no room; the caller draws what uses the texture
+    // so far, calls ClearLabelImages and tries again. Only for texts whose
+    // glyphs all have pixels. Context current.
+    enum class LabelQuad { Added, NotKept, TextureFull };
+    LabelQuad AppendLabelQuad(float rasterX, float rasterY, float z, std::string_view text, std::vector<float>& out);
+    unsigned LabelTexture() const { return labelTexture_; }
+    void ClearLabelImages();
+
     // Whether every glyph of text has pixels. The driver's own path for
     // lists of bitmaps does not move the raster position over an empty
     // glyph (a space) the way the glyph quads would, so texts with one are
@@ -83,6 +98,29 @@ private:
     bool atlasTried_ = false;
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
+
+    // A kept label image: where its glyphs sit relative to the first
+    // one's corner, and its place in the label texture.
+    struct LabelImage {
+        std::vector<int> glyphOffsets;  // x, y of each glyph's corner less the first one's
+        int left = 0;                   // the image's corner less the first glyph's
+        int bottom = 0;
+        int width = 0;
+        int height = 0;
+        int textureX = 0;
+        int textureY = 0;
+    };
+    // Where each glyph of text lands from the raster position, as
+    // AppendGlyphQuads places it.
+    void GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const;
+    bool MakeLabelTexture();
+    unsigned labelTexture_ = 0;
+    bool labelTextureTried_ = false;
+    std::unordered_map<std::string, LabelImage> labelImages_;
+    int shelfX_ = 1;       // the next free texel of the current shelf
+    int shelfY_ = 1;
+    int shelfHeight_ = 0;
+    std::vector<int> corners_;  // scratch
 };
 
 }  // namespace corvane

@@ -73,6 +73,8 @@ void GlMapPainter::BeginFrame()
         glLineWidth(static_cast<float>(pixelRatio_));
     labelsLastFrame_ = labelsThisFrame_;
     labelsThisFrame_ = 0;
+    wholeLabelsThisFrame_ = 0;
+    labelTextureRefills_ = 0;
     redrawArea_.reset();
     mvpValid_ = false;
     inPrimitive_ = false;
@@ -83,7 +85,7 @@ void GlMapPainter::BeginFrame()
     matrices_.clear();
     matrixRead_ = false;
     currentGeometryValid_ = false;
-    currentGlyphs_.assign(fonts_.size(), 0);
+    currentGlyphs_.assign(2 * fonts_.size(), 0);
     pending_ = false;
     colour_ = {};
     glGetFloatv(GL_CURRENT_COLOR, initialColour_.data());
@@ -171,21 +173,23 @@ GlMapPainter::GeometryBatch& GlMapPainter::CurrentGeometry()
     return geometry_[i];
 }
 
-GlMapPainter::GlyphBatch& GlMapPainter::CurrentGlyphs(std::size_t font)
+GlMapPainter::GlyphBatch& GlMapPainter::CurrentGlyphs(std::size_t font, bool labelImages)
 {
     OpenUnit();
-    if (currentGlyphs_.size() < fonts_.size())
-        currentGlyphs_.resize(fonts_.size(), 0);
-    if (currentGlyphs_[font] != 0)
-        return glyphs_[currentGlyphs_[font] - 1];
-    const auto [found, added] = glyphIndex_.try_emplace(BatchKey(colour_, 0.0f, font), glyphs_.size());
+    if (currentGlyphs_.size() < 2 * fonts_.size())
+        currentGlyphs_.resize(2 * fonts_.size(), 0);
+    const std::size_t slot = 2 * font + (labelImages ? 1 : 0);
+    if (currentGlyphs_[slot] != 0)
+        return glyphs_[currentGlyphs_[slot] - 1];
+    const auto [found, added] = glyphIndex_.try_emplace(BatchKey(colour_, labelImages ? 1.0f : 0.0f, font), glyphs_.size());
     const std::size_t i = found->second;
     if (added) {
         glyphs_.emplace_back();
         glyphs_.back().colour = colour_;
         glyphs_.back().font = font;
+        glyphs_.back().labelImages = labelImages;
     }
-    currentGlyphs_[font] = i + 1;
+    currentGlyphs_[slot] = i + 1;
     return glyphs_[i];
 }
 
@@ -258,7 +262,8 @@ void GlMapPainter::FlushAll()
             if (batch.quads.empty())
                 continue;
             ApplyColour(batch.colour);
-            glBindTexture(GL_TEXTURE_2D, fonts_[batch.font]->AtlasTexture());
+            glBindTexture(GL_TEXTURE_2D, batch.labelImages ? fonts_[batch.font]->LabelTexture()
+                                                           : fonts_[batch.font]->AtlasTexture());
             glVertexPointer(3, GL_FLOAT, 5 * sizeof(float), batch.quads.data());
             glTexCoordPointer(2, GL_FLOAT, 5 * sizeof(float), batch.quads.data() + 3);
             const std::size_t quads = batch.quads.size() / 20;
@@ -587,8 +592,21 @@ void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::st
         bitmapFont->DrawLabel(x, y, z, text);  // the bitmaps themselves
         return;
     }
-    GlyphBatch& batch = CurrentGlyphs(static_cast<std::size_t>(font) - 1);
-    bitmapFont->AppendGlyphQuads(windowX, windowY, unitZ_, text, batch.quads);
+    // One quad for the whole label where its image is kept, else one a glyph.
+    const auto fontIndex = static_cast<std::size_t>(font) - 1;
+    CBitmapFont::LabelQuad kept =
+        bitmapFont->AppendLabelQuad(windowX, windowY, unitZ_, text, CurrentGlyphs(fontIndex, true).quads);
+    if (kept == CBitmapFont::LabelQuad::TextureFull) {
+        // Draw what the label texture holds now before it is refilled.
+        SyncGlState();
+        bitmapFont->ClearLabelImages();
+        ++labelTextureRefills_;
+        kept = bitmapFont->AppendLabelQuad(windowX, windowY, unitZ_, text, CurrentGlyphs(fontIndex, true).quads);
+    }
+    if (kept == CBitmapFont::LabelQuad::Added)
+        ++wholeLabelsThisFrame_;
+    else
+        bitmapFont->AppendGlyphQuads(windowX, windowY, unitZ_, text, CurrentGlyphs(fontIndex, false).quads);
     pending_ = true;
 }
 

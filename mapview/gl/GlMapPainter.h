@@ -31,8 +31,11 @@ namespace corvane {
 // Labels are drawn from a texture holding all glyphs of their font: each
 // glyph a quad on whole pixels where glBitmap would put it (the raster
 // position worked out in GL's own single-precision steps), all quads of a
-// font and colour in one call. Texts with an empty glyph, such as a
-// space, are still written as bitmaps.
+// font and colour in one call. A text met before is one quad from its
+// image kept in a second texture of the font (the union of its glyph
+// quads, as long as its glyphs land where they did when the image was
+// made). Texts with an empty glyph, such as a space, are still written as
+// bitmaps.
 //
 // What is drawn between two changes of colour, width or matrix is one
 // unit: its writes are all of one colour, so they commute. With a depth
@@ -103,6 +106,10 @@ public:
     // depth buffer of at least 24 bits).
     bool DepthOrderedThisFrame() const { return depthOrdering_; }
     int LabelsDrawnThisFrame() const { return labelsThisFrame_; }
+    // Of them, those drawn as one quad from a kept label image, and the
+    // times a font's label texture was full and refilled since BeginFrame.
+    int WholeLabelsThisFrame() const { return wholeLabelsThisFrame_; }
+    int LabelTextureRefillsThisFrame() const { return labelTextureRefills_; }
 
     // While set, the frame is drawn clipped to this area of the window
     // (device pixels, GL's y up): labels that cannot reach it are not sent.
@@ -129,7 +136,8 @@ private:
     // Pending glyph quads of one font and colour: x, y, z, s, t a vertex.
     struct GlyphBatch {
         Colour colour;
-        std::size_t font = 0;  // handle - 1
+        std::size_t font = 0;      // handle - 1
+        bool labelImages = false;  // quads into the font's label texture, not its glyph atlas
         std::vector<float> quads;
     };
 
@@ -151,7 +159,7 @@ private:
     // Opens the unit that follows a change (its depth) if not open yet.
     void OpenUnit();
     GeometryBatch& CurrentGeometry();
-    GlyphBatch& CurrentGlyphs(std::size_t font);
+    GlyphBatch& CurrentGlyphs(std::size_t font, bool labelImages);
     // Where GL puts the raster position of a model point, in window pixels,
     // with GL's own single-precision steps; false where GL would mark the
     // raster position invalid (outside the view volume).
@@ -196,7 +204,7 @@ private:
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> glyphIndex_;
     std::size_t currentGeometry_ = 0;
     bool currentGeometryValid_ = false;
-    std::vector<std::size_t> currentGlyphs_;  // per font, index into glyphs_ + 1 (0: none)
+    std::vector<std::size_t> currentGlyphs_;  // per font and texture, index into glyphs_ + 1 (0: none)
     bool pending_ = false;
 
     // GL's matrices and viewport for placing labels, read back after a
@@ -215,6 +223,8 @@ private:
     // redraw area.
     bool OutsideRedrawArea(const float* vertices, std::size_t count);
     int labelsThisFrame_ = 0;
+    int wholeLabelsThisFrame_ = 0;
+    int labelTextureRefills_ = 0;
     std::optional<PixelRect> redrawArea_;
     int labelsLastFrame_ = 0;
 };

@@ -526,6 +526,46 @@ TEST_F(GlPainterTest, TexturedLabelsCoverThePixelsOfTheBitmaps)
     }
 }
 
+// Labels drawn whole from kept images: thousands of distinct names (more
+// than one label texture holds, so it is refilled within the frame), then
+// the same names again, and again fractions of a pixel further (the
+// images made for one sub-pixel position serve the others): every frame
+// has the pixels of the bitmaps.
+TEST_F(GlPainterTest, WholeLabelImagesGiveThePixelsOfTheBitmapsAlsoWhenRefilledOrReused)
+{
+    const int zoom = 64;
+    const double unit = 2.0 / (ProjectionMatrix(*ComputeProjection(kWidth, kHeight, zoom))[0] * kWidth);
+    const auto scene = [&](double shift) {
+        return [&, shift](MapPainter& p) {
+            p.Clear();
+            const MapPainter::FontHandle fonts[] = {p.CreateFont("Arial", 14), p.CreateFont("굴림", 9)};
+            p.PushMatrix();
+            p.Translate(-127'000'000.0, -37'000'000.0, 0);
+            const Rgb colours[] = {{255, 255, 255}, {255, 0, 0}};
+            for (int i = 0; i < 12'000; ++i) {
+                p.SetColor(colours[i % 2]);
+                std::string name = "KM";
+                for (int k = i; k > 0 || name.size() < 8; k /= 26)
+                    name.push_back(static_cast<char>('A' + k % 26));
+                const double x = 127'000'000.0 + (-250 + (i * 37) % 500 + (i % 9) / 9.0 + shift) * unit;
+                const double y = 37'000'000.0 + (-190 + (i * 13) % 380 + (i % 4) / 4.0 + shift / 3) * unit;
+                p.DrawLabel(fonts[i % 2], static_cast<float>(x), static_cast<float>(y), 0, name);
+            }
+            p.PopMatrix();
+            p.Flush();
+        };
+    };
+    for (const double shift : {0.0, 0.0, 0.37, 0.71}) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        const QImage immediate = Frame(zoom, true, scene(shift));
+        const QImage batched = Frame(zoom, false, scene(shift));
+        EXPECT_GT(CountNonBlack(immediate), kWidth * kHeight / 20) << "the labels must really draw";
+        EXPECT_EQ(CountDifferences(immediate, batched), 0);
+        EXPECT_GT(painter_.WholeLabelsThisFrame(), 2'000);
+        EXPECT_GT(painter_.LabelTextureRefillsThisFrame(), 0);
+    }
+}
+
 TEST_F(GlPainterTest, BatchedWayDropsLabelsOutsideTheViewBeforeGl)
 {
     const auto scene = [](MapPainter& p) {
