@@ -10,7 +10,7 @@
 //
 // Before the Google Benchmark runs, a summary times both ways frame for
 // frame in turn (medians of paired frames, so that the machine's load
-// falls on both alike; each timed frame after four untimed ones of its
+// falls on both alike; each timed frame after twelve untimed ones of its
 // way), prints the immediate/batched ratio per world and
 // zoom, and checks that both ways give the same frame pixel for pixel. It
 // also times two repaints that change no view, each as a share of the
@@ -203,8 +203,13 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Untimed frames of one way before each timed one.
-constexpr int kSettlingFrames = 4;
+// Untimed frames of one way before each timed one. After the immediate
+// way's frames (hundreds of thousands of calls) the software renderer
+// takes about ten frames to come back to the batched way's steady pace
+// (measured: 4.7 ms at zoom 8192 after four, 3.3 ms after twelve, as in an
+// endless run of batched frames), so each way is timed in its own steady
+// state, the one a map redrawn frame after frame is in.
+constexpr int kSettlingFrames = 12;
 
 // Paired frames of both ways per world and zoom: the ratio table and the
 // pixel comparison. False when some frame differs.
