@@ -10,27 +10,17 @@
 #include <string_view>
 
 #include "procedures/ProcedureStore.h"
+#include "tests/support/FixTable.h"
 
 namespace {
 
-using corvane::GeoPoint;
-
 std::unique_ptr<corvane::ProcedureStore> FixTable()
 {
-    auto store = std::make_unique<corvane::ProcedureStore>();
-    const std::pair<const char*, GeoPoint> fixes[] = {
+    return corvane::testing::StoreWithFixes({
         {"NCN", {126'437'500, 37'500'000}},  {"OLMIK", {126'750'000, 37'200'000}},
         {"SI150", {126'600'000, 37'330'000}}, {"KAMSO", {127'250'000, 37'125'000}},
         {"MERID", {0, 51'000'000}},          {"SOUTH", {-70'785'803, -33'392'975}},
-    };
-    std::size_t i = 0;
-    for (const auto& [name, position] : fixes) {
-        store->fixes[i].name = name;
-        store->fixes[i].position = position;
-        ++i;
-    }
-    store->fixes[i].name = "end";
-    return store;
+    });
 }
 
 }  // namespace

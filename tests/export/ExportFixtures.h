@@ -13,9 +13,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "export/CorvaneDoc.h"
+#include "export/PlanFormats.h"
+#include "export/PlanReaders.h"
 #include "export/Writers.h"
 #include "navdata/NavigationStore.h"
 
@@ -203,6 +206,32 @@ inline bool EndsRecordTail(const std::vector<std::string>& lines, std::size_t k)
         if (lines[z] != "0")
             return false;
     return true;
+}
+
+// A broken file for a reader: its format, its bytes, and the line the
+// reader must name (0: a line past `anyLineAfter`, for errors whose line
+// depends on the writer's layout).
+struct MalformedFile {
+    const char* name;
+    PlanFormatId format;
+    std::string text;
+    std::size_t line;
+};
+
+inline void ExpectEachNamesItsLine(const std::vector<MalformedFile>& files, std::size_t anyLineAfter)
+{
+    for (const MalformedFile& file : files) {
+        SCOPED_TRACE(file.name);
+        const PlanReadResult result = PlanFormatOf(file.format).reader(file.text);
+        const auto* error = std::get_if<PlanReadError>(&result);
+        ASSERT_NE(error, nullptr) << file.text;
+        EXPECT_FALSE(error->reason.empty());
+        if (file.line != 0) {
+            EXPECT_EQ(error->line, file.line) << error->reason;
+        } else {
+            EXPECT_GT(error->line, anyLineAfter) << error->reason;
+        }
+    }
 }
 
 }  // namespace corvane::testing

@@ -12,6 +12,7 @@
 namespace corvane {
 namespace {
 
+using testing::ExpectEachNamesItsLine;
 using testing::FullPlan;
 using testing::MinimalPlan;
 using testing::Plan;
@@ -120,39 +121,30 @@ TEST(PlanReaders, MalformedFilesNameTheirLine)
     const Plan plan = FullPlan();
     const std::string rte = WriteRouteFile747(plan.doc, plan.view->database, plan.view->plan);
     const std::string fsx = WriteFsxPlan(plan.doc, plan.view->database, plan.view->plan);
-    struct Case {
-        PlanFormatId format;
-        std::string text;
-        std::size_t line;
-    };
-    const Case cases[] = {
-        {PlanFormatId::Pmdg747Route, "", 1},
-        {PlanFormatId::Pmdg747Route, "hello\r\n", 1},
-        {PlanFormatId::Pmdg747Route, "PMDG\r\n\r\nx\r\n", 3},
-        {PlanFormatId::Pmdg737Route, rte.substr(0, rte.size() / 2), 0},
-        // Found by fuzzing: a departure record without its airport was
-        // taken as a plan, and a short file that is no 737NG file named
-        // its line 35.
-        {PlanFormatId::Pmdg747Route, "PMDG\n\n1\n\n\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 5},
-        {PlanFormatId::Pmdg737Route, "PMDG\n\n1\n\nA\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 21},
-        {PlanFormatId::FsxPlan, "[flightplan]\r\n", 1},
-        {PlanFormatId::FsxPlan, "<?xml version=\"1.0\"?>\r\n<SimBase.Document>\r\n<A></B>\r\n</SimBase.Document>", 3},
-        {PlanFormatId::FsxPlan, fsx.substr(0, fsx.size() - 40), 0},
-        {PlanFormatId::FsxPlan, "<a>&bogus;</a>", 1},
-        {PlanFormatId::Fs9Plan, "<SimBase.Document/>", 1},
-        {PlanFormatId::Fs9Plan, "[flightplan]\r\ntitle=x\r\nno equals here\r\n", 3},
-        {PlanFormatId::Fs9Plan, "[flightplan]\r\ndeparture_id=A\r\ndestination_id=B\r\nwaypoint.0=, X, , X, I, 95.0, 1.0, 0, \r\n", 4},
-    };
-    for (const Case& c : cases) {
-        const PlanReadResult result = PlanFormatOf(c.format).reader(c.text);
-        const auto* error = std::get_if<PlanReadError>(&result);
-        ASSERT_NE(error, nullptr) << c.text;
-        EXPECT_FALSE(error->reason.empty());
-        if (c.line != 0)
-            EXPECT_EQ(error->line, c.line) << c.text;
-        else
-            EXPECT_GE(error->line, 1u) << c.text;
-    }
+    ExpectEachNamesItsLine(
+        {
+            {"747 empty", PlanFormatId::Pmdg747Route, "", 1},
+            {"747 no plan", PlanFormatId::Pmdg747Route, "hello\r\n", 1},
+            {"747 broken third line", PlanFormatId::Pmdg747Route, "PMDG\r\n\r\nx\r\n", 3},
+            {"737 cut in half", PlanFormatId::Pmdg737Route, rte.substr(0, rte.size() / 2), 0},
+            // Found by fuzzing: a departure record without its airport was
+            // taken as a plan, and a short file that is no 737NG file named
+            // its line 35.
+            {"747 departure without airport", PlanFormatId::Pmdg747Route,
+             "PMDG\n\n1\n\n\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 5},
+            {"737 check on a short file", PlanFormatId::Pmdg737Route,
+             "PMDG\n\n1\n\nA\n1\n\nN4E1\n\n6\n1\n\nN7E0\n5\n1\n1\n0\nS\nO\n-1e+006\n0", 21},
+            {"fsx an FS9 plan", PlanFormatId::FsxPlan, "[flightplan]\r\n", 1},
+            {"fsx mismatched tag", PlanFormatId::FsxPlan,
+             "<?xml version=\"1.0\"?>\r\n<SimBase.Document>\r\n<A></B>\r\n</SimBase.Document>", 3},
+            {"fsx cut short", PlanFormatId::FsxPlan, fsx.substr(0, fsx.size() - 40), 0},
+            {"fsx unknown entity", PlanFormatId::FsxPlan, "<a>&bogus;</a>", 1},
+            {"fs9 an XML plan", PlanFormatId::Fs9Plan, "<SimBase.Document/>", 1},
+            {"fs9 line without equals", PlanFormatId::Fs9Plan, "[flightplan]\r\ntitle=x\r\nno equals here\r\n", 3},
+            {"fs9 bad waypoint", PlanFormatId::Fs9Plan,
+             "[flightplan]\r\ndeparture_id=A\r\ndestination_id=B\r\nwaypoint.0=, X, , X, I, 95.0, 1.0, 0, \r\n", 4},
+        },
+        0);
 }
 
 // An FS9 plan of another planner: its own line order, positions in

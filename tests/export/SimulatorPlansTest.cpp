@@ -16,6 +16,7 @@
 namespace corvane {
 namespace {
 
+using testing::ExpectEachNamesItsLine;
 using testing::FullPlan;
 using testing::MinimalPlan;
 using testing::Plan;
@@ -291,13 +292,7 @@ TEST(SimulatorPlans, MalformedFilesNameTheirLine)
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
     };
-    struct Case {
-        const char* name;
-        PlanFormatId format;
-        std::string text;
-        std::size_t line;
-    };
-    const Case cases[] = {
+    ExpectEachNamesItsLine({
         {"fms empty", PlanFormatId::XPlaneFms, "", 1},
         {"fms an FS9 plan", PlanFormatId::XPlaneFms, "[flightplan]\r\n", 1},
         {"fms version 3", PlanFormatId::XPlaneFms, "I\r\n3 version\r\n1\r\n", 2},
@@ -326,18 +321,7 @@ TEST(SimulatorPlans, MalformedFilesNameTheirLine)
         {"fg no ident", PlanFormatId::FlightGearRoute, replaced(fg, "<ident type=\"string\">PULGA</ident>", ""), 0},
         {"fg mismatched tag", PlanFormatId::FlightGearRoute, replaced(fg, "</departure>", "</destination>"), 10},
         {"fg no route", PlanFormatId::FlightGearRoute, "<PropertyList><departure><airport>A</airport></departure><destination><airport>B</airport></destination></PropertyList>", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const PlanReadResult result = PlanFormatOf(c.format).reader(c.text);
-        const auto* error = std::get_if<PlanReadError>(&result);
-        ASSERT_NE(error, nullptr);
-        EXPECT_FALSE(error->reason.empty());
-        if (c.line != 0)
-            EXPECT_EQ(error->line, c.line) << error->reason;
-        else
-            EXPECT_GT(error->line, 3u) << error->reason;
-    }
+    }, 3);
 }
 
 // XML allows line breaks inside a tag, also right before its ">"; such a

@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "tests/support/FakeServices.h"
+#include "tests/support/FixedMapper.h"
 
 namespace corvane {
 namespace {
 
 using testing::FakeServices;
-
-// Answers every pixel with one map point, so a test places the click
-// exactly where it wants it relative to the label boxes.
-class FixedMapper : public ScreenMapper {
-public:
-    explicit FixedMapper(GeoPoint p) : p_(p) {}
-    GeoPoint ScreenToMap(int32_t, int32_t) const override { return p_; }
-
-private:
-    GeoPoint p_;
-};
+using testing::FixedMapper;
 
 // A click with the map view's parts and the sheet it holds, if any.
 PickResult Pick(NavigationStore& store, FrameworkServices& services, const ScreenMapper& lastPaint, int32_t x, int32_t y,

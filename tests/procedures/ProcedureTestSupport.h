@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "procedures/ProcedureStore.h"
+#include "tests/support/FixTable.h"
 
 namespace corvane::testing {
 
@@ -50,20 +51,6 @@ inline Tokens LineTokens(std::string_view line)
     }
     tokens.emplace_back("end");
     return tokens;
-}
-
-// A store whose fix table holds exactly the given fixes.
-inline std::unique_ptr<ProcedureStore> StoreWithFixes(const std::vector<std::pair<std::string, GeoPoint>>& fixes)
-{
-    auto store = std::make_unique<ProcedureStore>();
-    std::size_t i = 0;
-    for (const auto& [name, position] : fixes) {
-        store->fixes[i].name = name;
-        store->fixes[i].position = position;
-        ++i;
-    }
-    store->fixes[i].name = "end";
-    return store;
 }
 
 // The names of a table of procedure records or fixes, as one array.

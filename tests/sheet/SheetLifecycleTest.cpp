@@ -15,6 +15,7 @@
 #include "pages/widgets/RouteDlg.h"
 #include "resources/UiTexts.h"
 #include "tests/sheet/SheetHarness.h"
+#include "tests/support/FixedMapper.h"
 
 namespace corvane::testing {
 namespace {
@@ -238,15 +239,6 @@ TEST(SelectSheet, HangulCaptionsRenderWithRealGlyphs)
 
 // The map's click goes through the link: the active page takes the code and
 // searches it; the route page takes none.
-class FixedMapper : public ScreenMapper {
-public:
-    explicit FixedMapper(GeoPoint p) : p_(p) {}
-    GeoPoint ScreenToMap(int32_t, int32_t) const override { return p_; }
-
-private:
-    GeoPoint p_;
-};
-
 TEST(SelectSheet, AirportCodePickedOnTheMapFillsTheActivePageAndSearches)
 {
     SheetWorld w;

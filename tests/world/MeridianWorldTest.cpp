@@ -21,12 +21,14 @@
 #include "tests/mapview/RecordingPainter.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/FixedMapper.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::FixedMapper;
 using testing::RecordingPainter;
 
 constexpr Rgb kRunwayWhite{255, 255, 255};
@@ -70,16 +72,6 @@ std::vector<GeoPoint> Points(const RecordingPainter::Shape& shape)
     }
     return ::testing::AssertionSuccess();
 }
-
-// Answers every pixel with one map point.
-class FixedMapper : public ScreenMapper {
-public:
-    explicit FixedMapper(GeoPoint p) : p_(p) {}
-    GeoPoint ScreenToMap(int32_t, int32_t) const override { return p_; }
-
-private:
-    GeoPoint p_;
-};
 
 // A copy of the world, made the current directory (its folders are
 // relative), loaded as the program starts in it.
