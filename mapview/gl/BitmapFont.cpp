@@ -167,6 +167,54 @@ CBitmapFont::~CBitmapFont()
     labelTexture_ = 0;
 }
 
+namespace {
+
+// A texture of alpha texels, sampled without filtering or wrapping, the
+// binding and unpack alignment left as they were; 0 when GL could not make
+// it. Only the upload's own errors count: any an earlier call left pending
+// are dropped first.
+GLuint NewAlphaTexture(int width, int height, const unsigned char* texels)
+{
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    if (texture == 0)
+        return 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
+    return texture;
+}
+
+}  // namespace
+
+void CBitmapFont::SetGlyphTexels(const Glyph& glyph, unsigned char* texels, int rowLength, int x, int y)
+{
+    const int rowBytes = (glyph.width + 7) / 8;
+    for (int j = 0; j < glyph.height; ++j) {
+        const unsigned char* in = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
+        unsigned char* out = texels + static_cast<std::ptrdiff_t>(y + j) * rowLength + x;
+        for (int i = 0; i < glyph.width; ++i)
+            if ((in[i / 8] & (0x80u >> (i % 8))) != 0)
+                out[i] = 255;
+    }
+}
+
 unsigned CBitmapFont::AtlasTexture()
 {
     if (atlasTried_ || listBase_ == 0)
@@ -196,41 +244,11 @@ unsigned CBitmapFont::AtlasTexture()
     while (height < y + rowHeight + 1)
         height *= 2;
     std::vector<unsigned char> texels(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height), 0);
-    for (const Glyph& glyph : glyphs_) {
-        const int rowBytes = (glyph.width + 7) / 8;
-        for (int j = 0; j < glyph.height; ++j) {
-            const unsigned char* in = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
-            unsigned char* out = texels.data() + static_cast<std::ptrdiff_t>(glyph.atlasY + j) * kAtlasWidth + glyph.atlasX;
-            for (int i = 0; i < glyph.width; ++i)
-                out[i] = (in[i / 8] & (0x80u >> (i % 8))) != 0 ? 255 : 0;
-        }
-    }
-
-    // Only the upload's own errors say the texture failed: drop any an
-    // earlier call left pending.
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-    GLint previousTexture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
-    GLint previousAlignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
+    for (const Glyph& glyph : glyphs_)
+        SetGlyphTexels(glyph, texels.data(), kAtlasWidth, glyph.atlasX, glyph.atlasY);
+    const GLuint texture = NewAlphaTexture(kAtlasWidth, height, texels.data());
     if (texture == 0)
         return atlas_;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kAtlasWidth, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &texture);
-        return atlas_;
-    }
     atlas_ = texture;
     atlasWidth_ = kAtlasWidth;
     atlasHeight_ = height;
@@ -297,31 +315,10 @@ bool CBitmapFont::MakeLabelTexture()
     if (labelTextureTried_)
         return labelTexture_ != 0;
     labelTextureTried_ = true;
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
-    GLint previousTexture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
+    const std::vector<unsigned char> empty(static_cast<std::size_t>(kLabelTextureSize) * kLabelTextureSize, 0);
+    const GLuint texture = NewAlphaTexture(kLabelTextureSize, kLabelTextureSize, empty.data());
     if (texture == 0)
         return false;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    const std::vector<unsigned char> empty(static_cast<std::size_t>(kLabelTextureSize) * kLabelTextureSize, 0);
-    GLint previousAlignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, kLabelTextureSize, kLabelTextureSize, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 empty.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &texture);
-        return false;
-    }
     labelTexture_ = texture;
     return true;
 }
@@ -389,15 +386,8 @@ CBitmapFont::LabelQuad CBitmapFont::AppendLabelQuad(float rasterX, float rasterY
             const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
             if (glyph.width <= 0)
                 continue;
-            const int x = corners_[2 * k] - image.left, y = corners_[2 * k + 1] - image.bottom;
-            const int rowBytes = (glyph.width + 7) / 8;
-            for (int j = 0; j < glyph.height; ++j) {
-                const unsigned char* in = glyph.bits.data() + static_cast<std::ptrdiff_t>(j) * rowBytes;
-                unsigned char* row = texels.data() + static_cast<std::ptrdiff_t>(y + j) * image.width + x;
-                for (int i = 0; i < glyph.width; ++i)
-                    if ((in[i / 8] & (0x80u >> (i % 8))) != 0)
-                        row[i] = 255;
-            }
+            SetGlyphTexels(glyph, texels.data(), image.width, corners_[2 * k] - image.left,
+                           corners_[2 * k + 1] - image.bottom);
             ++k;
         }
         GLint previousTexture = 0;

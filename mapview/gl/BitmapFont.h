@@ -114,6 +114,9 @@ private:
     // AppendGlyphQuads places it.
     void GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const;
     bool MakeLabelTexture();
+    // Sets the texels of the glyph's set bits (255) in an image of
+    // rowLength texels a row, its lower-left corner at (x, y).
+    static void SetGlyphTexels(const Glyph& glyph, unsigned char* texels, int rowLength, int x, int y);
     unsigned labelTexture_ = 0;
     bool labelTextureTried_ = false;
     std::unordered_map<std::string, LabelImage> labelImages_;
