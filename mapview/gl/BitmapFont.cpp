@@ -255,6 +255,24 @@ unsigned CBitmapFont::AtlasTexture()
     return atlas_;
 }
 
+namespace {
+
+// A quad of width x height pixels from (x0, y0) showing as many texels
+// from (texelX, texelY): x, y, z, s, t for each corner.
+void AppendTexturedQuad(float x0, float y0, float z, int width, int height, int texelX, int texelY, float sScale,
+                        float tScale, std::vector<float>& out)
+{
+    const float x1 = x0 + static_cast<float>(width);
+    const float y1 = y0 + static_cast<float>(height);
+    const float s0 = static_cast<float>(texelX) * sScale;
+    const float t0 = static_cast<float>(texelY) * tScale;
+    const float s1 = static_cast<float>(texelX + width) * sScale;
+    const float t1 = static_cast<float>(texelY + height) * tScale;
+    out.insert(out.end(), {x0, y0, z, s0, t0, x1, y0, z, s1, t0, x1, y1, z, s1, t1, x0, y1, z, s0, t1});
+}
+
+}  // namespace
+
 void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::string_view text,
                                    std::vector<float>& out)
 {
@@ -272,15 +290,8 @@ void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::s
     for (const char c : text) {
         const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
         if (glyph.width > 0) {
-            const float x0 = std::floor((rx + kEpsilon) - glyph.xorig);
-            const float y0 = std::floor(ry - glyph.yorig);
-            const float x1 = x0 + static_cast<float>(glyph.width);
-            const float y1 = y0 + static_cast<float>(glyph.height);
-            const float s0 = static_cast<float>(glyph.atlasX) * sScale;
-            const float t0 = static_cast<float>(glyph.atlasY) * tScale;
-            const float s1 = static_cast<float>(glyph.atlasX + glyph.width) * sScale;
-            const float t1 = static_cast<float>(glyph.atlasY + glyph.height) * tScale;
-            out.insert(out.end(), {x0, y0, z, s0, t0, x1, y0, z, s1, t0, x1, y1, z, s1, t1, x0, y1, z, s0, t1});
+            AppendTexturedQuad(std::floor((rx + kEpsilon) - glyph.xorig), std::floor(ry - glyph.yorig), z,
+                               glyph.width, glyph.height, glyph.atlasX, glyph.atlasY, sScale, tScale, out);
         }
         rx += glyph.advance;
     }
@@ -408,15 +419,8 @@ CBitmapFont::LabelQuad CBitmapFont::AppendLabelQuad(float rasterX, float rasterY
     }
     const LabelImage& image = found->second;
     constexpr float kScale = 1.0f / static_cast<float>(kLabelTextureSize);
-    const auto x0 = static_cast<float>(baseX + image.left);
-    const auto y0 = static_cast<float>(baseY + image.bottom);
-    const float x1 = x0 + static_cast<float>(image.width);
-    const float y1 = y0 + static_cast<float>(image.height);
-    const float s0 = static_cast<float>(image.textureX) * kScale;
-    const float t0 = static_cast<float>(image.textureY) * kScale;
-    const float s1 = static_cast<float>(image.textureX + image.width) * kScale;
-    const float t1 = static_cast<float>(image.textureY + image.height) * kScale;
-    out.insert(out.end(), {x0, y0, z, s0, t0, x1, y0, z, s1, t0, x1, y1, z, s1, t1, x0, y1, z, s0, t1});
+    AppendTexturedQuad(static_cast<float>(baseX + image.left), static_cast<float>(baseY + image.bottom), z, image.width,
+                       image.height, image.textureX, image.textureY, kScale, kScale, out);
     return LabelQuad::Added;
 }
 
