@@ -31,11 +31,11 @@ namespace corvane {
 // Labels are drawn from a texture holding all glyphs of their font: each
 // glyph a quad on whole pixels where glBitmap would put it (the raster
 // position worked out in GL's own single-precision steps), all quads of a
-// font and colour in one call. A text met before is one quad from its
-// image kept in a second texture of the font (the union of its glyph
-// quads, as long as its glyphs land where they did when the image was
-// made). Texts with an empty glyph, such as a space, are still written as
-// bitmaps.
+// font and colour in one call. Better still, a text is one quad from its
+// image, made on first use and kept in a second texture of the font (the
+// union of its glyph quads, used as long as the glyphs land where they did
+// when the image was made). Texts with an empty glyph, such as a space,
+// are still written as bitmaps.
 //
 // What is drawn between two changes of colour, width or matrix is one
 // unit: its writes are all of one colour, so they commute. With a depth
