@@ -152,23 +152,26 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
         }
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return cellOf[a] < cellOf[b]; });
 
-        // Each segment's two ends are stored side by side in tile order, so
-        // that a run of tiles is one contiguous range of vertices: GL then
-        // fetches just the vertices it draws, where indices into the shared
-        // points would make it walk every point between the lowest and the
-        // highest index.
+        // The segments in tile order, those that continue the one before
+        // joined into strips (GL draws a strip's segments exactly as it
+        // draws them one by one, from fewer vertices), so that a run of
+        // tiles is one contiguous range of strips and vertices.
         layer.lines.clear();
         layer.lines.reserve(order.size() * 4);
+        layer.stripFirsts.clear();
+        layer.stripCounts.clear();
+        layer.segments = 0;
         layer.tiles.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const uint32_t s = order[k];
             const float* a = at(segments[2 * s]);
             const float* b = at(segments[2 * s + 1]);
-            if (k == 0 || cellOf[s] != cellOf[order[k - 1]]) {
+            const bool newTile = k == 0 || cellOf[s] != cellOf[order[k - 1]];
+            if (newTile) {
                 Tile tile;
                 tile.minX = tile.maxX = a[0];
                 tile.minY = tile.maxY = a[1];
-                tile.firstVertex = static_cast<uint32_t>(layer.lines.size() / 2);
+                tile.firstStrip = static_cast<uint32_t>(layer.stripFirsts.size());
                 layer.tiles.push_back(tile);
             }
             Tile& tile = layer.tiles.back();
@@ -176,8 +179,18 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
             tile.maxX = std::max({tile.maxX, a[0], b[0]});
             tile.minY = std::min({tile.minY, a[1], b[1]});
             tile.maxY = std::max({tile.maxY, a[1], b[1]});
-            tile.vertexCount += 2;
-            layer.lines.insert(layer.lines.end(), {a[0], a[1], b[0], b[1]});
+            const std::size_t n = layer.lines.size();
+            const bool continues = !newTile && n >= 2 && std::memcmp(&layer.lines[n - 2], a, 2 * sizeof(float)) == 0;
+            if (continues) {
+                layer.lines.insert(layer.lines.end(), {b[0], b[1]});
+                ++layer.stripCounts.back();
+            } else {
+                layer.stripFirsts.push_back(static_cast<int>(n / 2));
+                layer.stripCounts.push_back(2);
+                layer.lines.insert(layer.lines.end(), {a[0], a[1], b[0], b[1]});
+                ++tile.stripCount;
+            }
+            ++layer.segments;
         }
         layer.vertices.clear();
         layer.vertices.shrink_to_fit();
@@ -189,7 +202,7 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
 
 std::size_t GlStaticGeometry::SegmentsKept(StaticLayer layer) const
 {
-    return layers_[Index(layer)].lines.size() / 4;
+    return layers_[Index(layer)].segments;
 }
 
 void GlStaticGeometry::SetVisibleArea(const std::optional<MapRect>& area)
@@ -223,13 +236,24 @@ bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, nullptr);  // offset 0 into the bound buffer
-    // Runs of consecutive visible tiles are consecutive in the buffer.
+    // Runs of consecutive visible tiles are consecutive strips.
+    static const auto multiDraw = reinterpret_cast<void (*)(GLenum, const GLint*, const GLsizei*, GLsizei)>(
+        context->getProcAddress("glMultiDrawArrays"));
     uint32_t runFirst = 0;
     uint32_t runCount = 0;
     const auto drawRun = [&] {
-        if (runCount > 0)
-            glDrawArrays(GL_LINES, static_cast<GLint>(runFirst), static_cast<GLsizei>(runCount));
-        segmentsDrawn_ += runCount / 2;
+        if (runCount == 0)
+            return;
+        const GLint* firsts = layer.stripFirsts.data() + runFirst;
+        const GLsizei* counts = layer.stripCounts.data() + runFirst;
+        if (multiDraw != nullptr) {
+            multiDraw(GL_LINE_STRIP, firsts, counts, static_cast<GLsizei>(runCount));
+        } else {
+            for (uint32_t i = 0; i < runCount; ++i)
+                glDrawArrays(GL_LINE_STRIP, firsts[i], counts[i]);
+        }
+        for (uint32_t i = 0; i < runCount; ++i)
+            segmentsDrawn_ += static_cast<std::size_t>(counts[i] - 1);
         runCount = 0;
     };
     for (const Tile& tile : layer.tiles) {
@@ -240,8 +264,8 @@ bool GlStaticGeometry::Draw(StaticLayer which, MapPainter& painter)
             continue;
         }
         if (runCount == 0)
-            runFirst = tile.firstVertex;
-        runCount += tile.vertexCount;
+            runFirst = tile.firstStrip;
+        runCount += tile.stripCount;
     }
     drawRun();
     glDisableClientState(GL_VERTEX_ARRAY);

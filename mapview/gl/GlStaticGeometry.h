@@ -18,9 +18,10 @@ namespace corvane {
 //
 // Each layer is one colour and width, so its segments may be drawn in any
 // order and any that cannot reach the screen left out: strips and loops
-// are kept as their separate segments (the rasteriser draws a strip's
-// segments exactly as it draws them one by one), with the vertices the
-// painter would send, and sorted into tiles of the map. A frame draws
+// are split into their segments (the rasteriser draws a strip's segments
+// exactly as it draws them one by one), with the vertices the painter
+// would send, and sorted into tiles of the map; within a tile, segments
+// that continue one another are joined into strips again. A frame draws
 // only the tiles whose bounds meet the visible area, consecutive tiles
 // in one call. The recording walks the tables as DrawMap does, so its
 // extent is what the tables hold, not their capacity; segments that
@@ -63,14 +64,17 @@ public:
         float minY = 0;
         float maxX = 0;
         float maxY = 0;
-        uint32_t firstVertex = 0;
-        uint32_t vertexCount = 0;
+        uint32_t firstStrip = 0;
+        uint32_t stripCount = 0;
     };
 
 private:
     struct Layer {
         std::vector<float> vertices;  // x, y pairs, each point of a strip or loop once (while building)
-        std::vector<float> lines;     // both ends of each segment, x, y, x, y, tile by tile
+        std::vector<float> lines;     // the strips' points, x, y, tile by tile
+        std::vector<int> stripFirsts;  // first point and point count of each strip
+        std::vector<int> stripCounts;
+        std::size_t segments = 0;
         std::vector<Tile> tiles;
         unsigned buffer = 0;          // lines
         bool uploaded = false;
