@@ -196,14 +196,13 @@ template <typename DrawEntry>
 void ForEachLabelEntry(LabelTable table, std::size_t count, const std::optional<MapRect>& anchors,
                        const StaticGeometryKeeper* keeper, DrawEntry&& draw)
 {
-    thread_local std::vector<uint32_t> near;
     const LabelIndex* index = keeper != nullptr ? keeper->Labels() : nullptr;
-    if (anchors && index != nullptr && index->Near(table, *anchors, near)) {
-        for (const uint32_t i : near)
-            if (i < count)
-                draw(static_cast<std::size_t>(i));
+    const auto drawEntry = [&](uint32_t i) {
+        if (i < count)
+            draw(static_cast<std::size_t>(i));
+    };
+    if (anchors && index != nullptr && index->ForEachNear(table, *anchors, drawEntry))
         return;
-    }
     for (std::size_t i = 0; i < count; ++i)
         draw(i);
 }
@@ -648,39 +647,29 @@ void DrawLayers(const MapScene& scene, const LayerFrame& frame, std::size_t firs
 
 }  // namespace
 
-namespace {
-
-constexpr double kLabelCell = 1'000'000;  // one degree
-constexpr int64_t kLabelColumns = 360;
-constexpr int64_t kLabelRows = 180;
-
-// The cell of a label anchor; anchors beyond the world go to the border
-// cells, where a query reaching past the border finds them.
-int64_t LabelColumn(double x)
+int64_t LabelIndex::Column(double x)
 {
-    return static_cast<int64_t>(std::clamp(std::floor((x + 180'000'000.0) / kLabelCell), 0.0, kLabelColumns - 1.0));
+    return static_cast<int64_t>(std::clamp(std::floor((x + 180'000'000.0) / 1e6), 0.0, kColumns - 1.0));
 }
 
-int64_t LabelRow(double y)
+int64_t LabelIndex::Row(double y)
 {
-    return static_cast<int64_t>(std::clamp(std::floor((y + 90'000'000.0) / kLabelCell), 0.0, kLabelRows - 1.0));
+    return static_cast<int64_t>(std::clamp(std::floor((y + 90'000'000.0) / 1e6), 0.0, kRows - 1.0));
 }
-
-}  // namespace
 
 void LabelIndex::Build(const NavigationDatabase& database)
 {
     const auto grid = [](std::size_t count, const auto& anchorOf, const auto& skip) {
         Grid g;
         std::vector<uint32_t> cellOf(count, 0);
-        g.cellStart.assign(static_cast<std::size_t>(kLabelColumns * kLabelRows + 1), 0);
+        g.cellStart.assign(static_cast<std::size_t>(kColumns * kRows + 1), 0);
         for (std::size_t i = 0; i < count; ++i) {
             if (skip(i)) {
                 cellOf[i] = UINT32_MAX;
                 continue;
             }
             const auto [x, y] = anchorOf(i);
-            const auto cell = static_cast<uint32_t>(LabelRow(y) * kLabelColumns + LabelColumn(x));
+            const auto cell = static_cast<uint32_t>(Row(y) * kColumns + Column(x));
             cellOf[i] = cell;
             ++g.cellStart[cell + 1];
         }
@@ -709,22 +698,6 @@ void LabelIndex::Build(const NavigationDatabase& database)
             table.drawn, [&](std::size_t i) { return at(table.positions[i], table.labelOffset); },
             [](std::size_t) { return false; });
     built_ = true;
-}
-
-bool LabelIndex::Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const
-{
-    out.clear();
-    if (!built_)
-        return false;
-    const Grid& g = grids_[static_cast<std::size_t>(table)];
-    const int64_t c0 = LabelColumn(area.minX), c1 = LabelColumn(area.maxX);
-    const int64_t r0 = LabelRow(area.minY), r1 = LabelRow(area.maxY);
-    for (int64_t r = r0; r <= r1; ++r) {
-        const auto first = static_cast<std::size_t>(r * kLabelColumns + c0);
-        const auto last = static_cast<std::size_t>(r * kLabelColumns + c1);
-        out.insert(out.end(), g.entries.begin() + g.cellStart[first], g.entries.begin() + g.cellStart[last + 1]);
-    }
-    return true;
 }
 
 void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter)

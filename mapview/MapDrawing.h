@@ -68,19 +68,49 @@ enum class LabelTable { AirportCodes, FixNames, Ndbs, Vors };
 class LabelIndex {
 public:
     void Build(const NavigationDatabase& database);
-    // Replaces `out` with the entries of a table whose anchors may lie in
-    // `area` (a superset: each entry once, some outside it). False when
+    // Calls visit(entry) for the entries of a table whose anchors may lie
+    // in `area` (a superset: each entry once, some outside it). False when
     // nothing was built: walk the table.
-    bool Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const;
+    template <typename Visit>
+    bool ForEachNear(LabelTable table, const MapRect& area, Visit&& visit) const;
+    // The same entries, replacing `out`.
+    bool Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const
+    {
+        out.clear();
+        return ForEachNear(table, area, [&out](uint32_t entry) { out.push_back(entry); });
+    }
+
+    static constexpr int64_t kColumns = 360;  // cells of one degree
+    static constexpr int64_t kRows = 180;
 
 private:
     struct Grid {
         std::vector<uint32_t> cellStart;  // per cell, row by row, and one past the last
         std::vector<uint32_t> entries;
     };
+    // The cell of an anchor; anchors beyond the world go to the border
+    // cells, where a query reaching past the border finds them.
+    static int64_t Column(double x);
+    static int64_t Row(double y);
     std::array<Grid, 4> grids_;
     bool built_ = false;
 };
+
+template <typename Visit>
+bool LabelIndex::ForEachNear(LabelTable table, const MapRect& area, Visit&& visit) const
+{
+    if (!built_)
+        return false;
+    const Grid& g = grids_[static_cast<std::size_t>(table)];
+    const int64_t c0 = Column(area.minX), c1 = Column(area.maxX);
+    for (int64_t r = Row(area.minY); r <= Row(area.maxY); ++r) {
+        const auto first = static_cast<std::size_t>(r * kColumns + c0);
+        const auto last = static_cast<std::size_t>(r * kColumns + c1);
+        for (uint32_t k = g.cellStart[first]; k < g.cellStart[last + 1]; ++k)
+            visit(g.entries[k]);
+    }
+    return true;
+}
 
 // Paints one frame of the map into a painter whose projection the caller
 // has set (Viewport) and whose model-view is the identity: every layer of the

@@ -38,6 +38,9 @@ void FootprintPainter::Mix(const void* data, std::size_t size)
 
 namespace {
 
+// What cannot be placed covers the whole window.
+constexpr WindowBox kEverything{-1.0e6, -1.0e6, 1.0e6, 1.0e6};
+
 uint64_t DigestOf(const void* data, std::size_t size, uint64_t hash = 0xCBF29CE484222325ULL)
 {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -109,7 +112,7 @@ void FootprintPainter::UseColour()
 void FootprintPainter::BeginLayer()
 {
     hash_ = 0xCBF29CE484222325ULL;
-    covered_ = false;
+    covered_.reset();
     layer_ = OverlayFootprint{};
     layer_.entryColour = ColourDigest();
     layer_.entryWidth = WidthDigest();
@@ -141,8 +144,8 @@ OverlayFootprint FootprintPainter::EndLayer()
         const auto edge = [](double v) {
             return static_cast<int32_t>(std::clamp(v, -1.0e6, 1.0e6));
         };
-        footprint.bounds = PixelRect{edge(std::floor(minX_)), edge(std::floor(minY_)), edge(std::ceil(maxX_)) + 1,
-                                     edge(std::ceil(maxY_)) + 1};
+        footprint.bounds = PixelRect{edge(std::floor(covered_->minX)), edge(std::floor(covered_->minY)),
+                                     edge(std::ceil(covered_->maxX)) + 1, edge(std::ceil(covered_->maxY)) + 1};
     }
     return footprint;
 }
@@ -159,34 +162,15 @@ void FootprintPainter::WindowOf(double x, double y, double& windowX, double& win
     windowY = (ndcY + 1.0) * 0.5 * viewportHeight_;
 }
 
-void FootprintPainter::Cover(double x, double y, double margin)
+void FootprintPainter::Cover(const WindowBox& box)
 {
-    double wx = 0, wy = 0;
-    WindowOf(x, y, wx, wy);
-    if (!std::isfinite(wx) || !std::isfinite(wy)) {
-        // Cannot be placed: the whole window.
-        wx = wy = 0;
-        margin = 1.0e6;
-    }
-    if (!covered_) {
-        minX_ = wx - margin;
-        maxX_ = wx + margin;
-        minY_ = wy - margin;
-        maxY_ = wy + margin;
-        covered_ = true;
-        return;
-    }
-    minX_ = std::min(minX_, wx - margin);
-    maxX_ = std::max(maxX_, wx + margin);
-    minY_ = std::min(minY_, wy - margin);
-    maxY_ = std::max(maxY_, wy + margin);
+    covered_ = covered_ ? covered_->United(box) : box;
 }
 
 void FootprintPainter::Clear()
 {
     MixInt(1);
-    // Everything.
-    Cover(0, 0, 1.0e6);
+    Cover(kEverything);
 }
 
 void FootprintPainter::SetBackFacesAsOutlines()
@@ -224,7 +208,10 @@ void FootprintPainter::Vertex(double x, double y)
     UseColour();
     if (!widthSetInLayer_)
         layer_.drawsInEntryWidth = true;
-    Cover(x, y, static_cast<double>(width_) * pixelRatio_ + 2.0);
+    double wx = 0, wy = 0;
+    WindowOf(x, y, wx, wy);
+    Cover(std::isfinite(wx) && std::isfinite(wy) ? PointReach(wx, wy, static_cast<double>(width_) * pixelRatio_)
+                                                 : kEverything);
 }
 
 void FootprintPainter::End()
@@ -296,22 +283,7 @@ void FootprintPainter::DrawLabel(FontHandle font, float x, float y, float z, std
     const double height = fontHeights_[static_cast<std::size_t>(font) - 1] * pixelRatio_;
     double wx = 0, wy = 0;
     WindowOf(x, y, wx, wy);
-    if (!std::isfinite(wx) || !std::isfinite(wy))
-        return Cover(0, 0, 1.0e6);
-    const double reach = 2.0 * height + 2.0;
-    const double right = wx + 2.0 * height * static_cast<double>(text.size()) + reach;
-    if (!covered_) {
-        minX_ = wx - reach;
-        maxX_ = right;
-        minY_ = wy - reach;
-        maxY_ = wy + reach;
-        covered_ = true;
-        return;
-    }
-    minX_ = std::min(minX_, wx - reach);
-    maxX_ = std::max(maxX_, right);
-    minY_ = std::min(minY_, wy - reach);
-    maxY_ = std::max(maxY_, wy + reach);
+    Cover(std::isfinite(wx) && std::isfinite(wy) ? LabelReach(wx, wy, height, text.size()) : kEverything);
 }
 
 void FootprintPainter::Flush()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +26,43 @@ struct PixelRect {
     PixelRect Clipped(int32_t width, int32_t height) const;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// A rectangle of the window in fractional pixels.
+struct WindowBox {
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+
+    WindowBox United(const WindowBox& other) const
+    {
+        return {std::min(minX, other.minX), std::min(minY, other.minY), std::max(maxX, other.maxX),
+                std::max(maxY, other.maxY)};
+    }
+    // Whether it can light a pixel of the area.
+    bool Meets(const PixelRect& area) const
+    {
+        return maxX >= area.x0 && minX < area.x1 && maxY >= area.y0 && minY < area.y1;
+    }
+};
+
+// How far the rasteriser can light pixels from what is drawn, with room for
+// the driver's single precision: a line its device width and two pixels
+// round its vertices; a label written from window (x, y) twice its font's
+// device cell height round the anchor and twice the height more for each
+// byte. The overlays' footprints and a repaint of an area use the same
+// reach.
+inline WindowBox PointReach(double x, double y, double lineWidth)
+{
+    const double reach = lineWidth + 2.0;
+    return {x - reach, y - reach, x + reach, y + reach};
+}
+
+inline WindowBox LabelReach(double x, double y, double cellHeight, std::size_t bytes)
+{
+    const double reach = 2.0 * cellHeight + 2.0;
+    return {x - reach, y - reach, x + 2.0 * cellHeight * static_cast<double>(bytes) + reach, y + reach};
+}
 
 // What one overlay layer draws: a digest of its painter calls together with
 // the colour, width and matrix they start from, and a rectangle holding
@@ -106,7 +145,8 @@ private:
     void UseColour();
     void MixDouble(double value) { Mix(&value, sizeof value); }
     void MixInt(int64_t value) { Mix(&value, sizeof value); }
-    void Cover(double x, double y, double margin);
+    // Widens the layer's rectangle to hold the box.
+    void Cover(const WindowBox& box);
     void WindowOf(double x, double y, double& windowX, double& windowY) const;
 
     Matrix4 projection_{};
@@ -124,8 +164,7 @@ private:
     OverlayFootprint layer_;
     bool colourSetInLayer_ = false;
     bool widthSetInLayer_ = false;
-    bool covered_ = false;
-    double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+    std::optional<WindowBox> covered_;
 };
 
 }  // namespace corvane

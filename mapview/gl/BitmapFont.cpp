@@ -280,20 +280,15 @@ void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::s
         return;
     const float sScale = 1.0f / static_cast<float>(atlasWidth_);
     const float tScale = 1.0f / static_cast<float>(atlasHeight_);
-    // glBitmap puts a bitmap's lower-left pixel at the floor of the raster
-    // position less the glyph origin, with a ten-thousandth added so that a
-    // position a rounding error below a whole pixel still counts as on it;
-    // then moves the raster position on by the advance.
-    constexpr float kEpsilon = 0.0001f;
-    float rx = rasterX;
-    const float ry = rasterY + kEpsilon;
+    GlyphCorners(rasterX, rasterY, text, corners_);
+    std::size_t k = 0;
     for (const char c : text) {
         const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
-        if (glyph.width > 0) {
-            AppendTexturedQuad(std::floor((rx + kEpsilon) - glyph.xorig), std::floor(ry - glyph.yorig), z,
-                               glyph.width, glyph.height, glyph.atlasX, glyph.atlasY, sScale, tScale, out);
-        }
-        rx += glyph.advance;
+        if (glyph.width <= 0)
+            continue;
+        AppendTexturedQuad(static_cast<float>(corners_[k]), static_cast<float>(corners_[k + 1]), z, glyph.width,
+                           glyph.height, glyph.atlasX, glyph.atlasY, sScale, tScale, out);
+        k += 2;
     }
 }
 
@@ -306,7 +301,10 @@ constexpr int kLabelTextureSize = 1024;
 
 void CBitmapFont::GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const
 {
-    // The very arithmetic of AppendGlyphQuads.
+    // glBitmap puts a bitmap's lower-left pixel at the floor of the raster
+    // position less the glyph origin, with a ten-thousandth added so that a
+    // position a rounding error below a whole pixel still counts as on it;
+    // then moves the raster position on by the advance.
     constexpr float kEpsilon = 0.0001f;
     corners.clear();
     float rx = rasterX;

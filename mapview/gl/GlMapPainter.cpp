@@ -480,14 +480,19 @@ CBitmapFont* GlMapPainter::FontFor(FontHandle font)
     return fonts_[static_cast<std::size_t>(font) - 1].get();
 }
 
+void GlMapPainter::ReadMatrices()
+{
+    if (mvpValid_)
+        return;
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView_.data());
+    glGetFloatv(GL_PROJECTION_MATRIX, projection_.data());
+    glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    mvpValid_ = true;
+}
+
 bool GlMapPainter::RasterPosition(float x, float y, float z, float& windowX, float& windowY)
 {
-    if (!mvpValid_) {
-        glGetFloatv(GL_MODELVIEW_MATRIX, modelView_.data());
-        glGetFloatv(GL_PROJECTION_MATRIX, projection_.data());
-        glGetIntegerv(GL_VIEWPORT, viewport_.data());
-        mvpValid_ = true;
-    }
+    ReadMatrices();
     // The fixed-function raster position, step for step in single
     // precision (eye = modelview * object, clip = projection * eye, the
     // view volume test, the divide by w, the viewport mapping), so that
@@ -531,16 +536,10 @@ bool GlMapPainter::OutsideRedrawArea(const float* vertices, std::size_t count)
 {
     if (count == 0)
         return true;
-    if (!mvpValid_) {
-        glGetFloatv(GL_MODELVIEW_MATRIX, modelView_.data());
-        glGetFloatv(GL_PROJECTION_MATRIX, projection_.data());
-        glGetIntegerv(GL_VIEWPORT, viewport_.data());
-        mvpValid_ = true;
-    }
-    // The primitive's window rectangle, widened by its line width and two
-    // pixels as the overlays' footprints are (the map's projections are
-    // orthographic: w stays 1).
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    ReadMatrices();
+    // The primitive's window rectangle, widened as the overlays' footprints
+    // widen it (the map's projections are orthographic: w stays 1).
+    std::optional<WindowBox> box;
     for (std::size_t i = 0; i < count; ++i) {
         const double x = vertices[3 * i];
         const double y = vertices[3 * i + 1];
@@ -553,14 +552,10 @@ bool GlMapPainter::OutsideRedrawArea(const float* vertices, std::size_t count)
         const double wy = (clipY + 1.0) * 0.5 * viewport_[3] + viewport_[1];
         if (!std::isfinite(wx) || !std::isfinite(wy))
             return false;
-        minX = i == 0 ? wx : std::min(minX, wx);
-        maxX = i == 0 ? wx : std::max(maxX, wx);
-        minY = i == 0 ? wy : std::min(minY, wy);
-        maxY = i == 0 ? wy : std::max(maxY, wy);
+        const WindowBox reach = PointReach(wx, wy, width_);
+        box = box ? box->United(reach) : reach;
     }
-    const double margin = static_cast<double>(width_) + 2.0;
-    return maxX + margin < redrawArea_->x0 || minX - margin >= redrawArea_->x1 || maxY + margin < redrawArea_->y0 ||
-           minY - margin >= redrawArea_->y1;
+    return !box->Meets(*redrawArea_);
 }
 
 void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::string_view text)
@@ -576,16 +571,8 @@ void GlMapPainter::DrawLabel(FontHandle font, float x, float y, float z, std::st
     float windowX = 0, windowY = 0;
     if (!RasterPosition(x, y, z, windowX, windowY))
         return;  // GL would draw nothing from an invalid raster position
-    if (redrawArea_) {
-        // The reach a label's footprint allows it (twice the cell height
-        // around the anchor, twice more for each glyph).
-        const double h = bitmapFont->CellHeight();
-        const double reach = 2.0 * h + 2.0;
-        if (windowX + 2.0 * h * static_cast<double>(text.size()) + reach < redrawArea_->x0 ||
-            windowX - reach >= redrawArea_->x1 || windowY + reach < redrawArea_->y0 ||
-            windowY - reach >= redrawArea_->y1)
-            return;
-    }
+    if (redrawArea_ && !LabelReach(windowX, windowY, bitmapFont->CellHeight(), text.size()).Meets(*redrawArea_))
+        return;
     ++labelsThisFrame_;
     if (bitmapFont->AtlasTexture() == 0 || !bitmapFont->AllGlyphsHavePixels(text)) {
         SyncGlState();

@@ -164,6 +164,8 @@ private:
     // with GL's own single-precision steps; false where GL would mark the
     // raster position invalid (outside the view volume).
     bool RasterPosition(float x, float y, float z, float& windowX, float& windowY);
+    // Reads GL's matrices and viewport unless what was read still holds.
+    void ReadMatrices();
     CBitmapFont* FontFor(FontHandle font);
 
     bool immediate_ = false;

@@ -123,14 +123,15 @@ uint32_t TileOf(const float* a, const float* b)
 
 void GlStaticGeometry::Build(const NavigationDatabase& database)
 {
+    std::vector<float> points;  // x, y pairs, each point of a strip or loop once
     std::vector<uint32_t> segments;
     for (const StaticLayer which : kStaticLayers) {
         Layer& layer = layers_[Index(which)];
-        layer.vertices.clear();
+        points.clear();
         segments.clear();
-        SegmentRecorder recorder(layer.vertices, segments);
+        SegmentRecorder recorder(points, segments);
         DrawStaticGeometry(database, which, recorder);
-        const auto at = [&](uint32_t vertex) { return &layer.vertices[2 * static_cast<std::size_t>(vertex)]; };
+        const auto at = [&](uint32_t vertex) { return &points[2 * static_cast<std::size_t>(vertex)]; };
 
         // Unique segments, each with its tile.
         const std::size_t count = segments.size() / 2;
@@ -192,8 +193,6 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
             }
             ++layer.segments;
         }
-        layer.vertices.clear();
-        layer.vertices.shrink_to_fit();
         layer.uploaded = false;
     }
     labels_.Build(database);

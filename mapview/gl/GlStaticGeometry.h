@@ -70,7 +70,6 @@ public:
 
 private:
     struct Layer {
-        std::vector<float> vertices;  // x, y pairs, each point of a strip or loop once (while building)
         std::vector<float> lines;     // the strips' points, x, y, tile by tile
         std::vector<int> stripFirsts;  // first point and point count of each strip
         std::vector<int> stripCounts;
