@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "mapview/Digest.h"
 #include "procedures/LegLine.h"
 #include "navdata/CScan.h"
 
@@ -724,43 +725,6 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
         break;
     }
 }
-
-namespace {
-
-// FNV-1a over the bytes of what the overlays are drawn from.
-class Digest {
-public:
-    void Bytes(const void* data, std::size_t size)
-    {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i)
-            hash_ = (hash_ ^ p[i]) * 0x100000001B3ULL;
-    }
-    void Int(int64_t value) { Bytes(&value, sizeof value); }
-    template <typename T, std::size_t N>
-    void Points(const std::array<T, N>& points)
-    {
-        Bytes(points.data(), sizeof(T) * N);
-    }
-    void Text(const std::string& text)
-    {
-        Int(static_cast<int64_t>(text.size()));
-        Bytes(text.data(), text.size());
-    }
-    template <typename Range>
-    void Texts(const Range& texts)
-    {
-        Int(static_cast<int64_t>(std::size(texts)));
-        for (const std::string& text : texts)
-            Text(text);
-    }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 0xCBF29CE484222325ULL;
-};
-
-}  // namespace
 
 uint64_t OverlayDigest(const MapScene& scene)
 {

@@ -36,6 +36,8 @@ inline constexpr StaticLayer kStaticLayers[] = {StaticLayer::Airways,    StaticL
 // setting colour or width: what a keeper of the geometry records once.
 void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, MapPainter& painter);
 
+class LabelIndex;
+
 // Geometry of the static layers kept between frames (the GL map keeps it
 // in buffer objects). Draw writes a layer's geometry in the painter's
 // current colour, width and matrix, after what the painter was given
@@ -46,8 +48,6 @@ void DrawStaticGeometry(const NavigationDatabase& database, StaticLayer layer, M
 // VisibleArea: the map area outside which no geometry can show a pixel this
 // frame (the view widened by a margin), if known; the grid's lines that lie
 // wholly outside it are then not sent.
-class LabelIndex;
-
 class StaticGeometryKeeper {
 public:
     virtual ~StaticGeometryKeeper() = default;
@@ -73,12 +73,6 @@ public:
     // nothing was built: walk the table.
     template <typename Visit>
     bool ForEachNear(LabelTable table, const MapRect& area, Visit&& visit) const;
-    // The same entries, replacing `out`.
-    bool Near(LabelTable table, const MapRect& area, std::vector<uint32_t>& out) const
-    {
-        out.clear();
-        return ForEachNear(table, area, [&out](uint32_t entry) { out.push_back(entry); });
-    }
 
     static constexpr int64_t kColumns = 360;  // cells of one degree
     static constexpr int64_t kRows = 180;

@@ -29,24 +29,16 @@ FootprintPainter::FootprintPainter(const Projection& projection, int32_t viewpor
 {
 }
 
-void FootprintPainter::Mix(const void* data, std::size_t size)
-{
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
-        hash_ = (hash_ ^ p[i]) * 0x100000001B3ULL;
-}
-
 namespace {
 
 // What cannot be placed covers the whole window.
 constexpr WindowBox kEverything{-1.0e6, -1.0e6, 1.0e6, 1.0e6};
 
-uint64_t DigestOf(const void* data, std::size_t size, uint64_t hash = 0xCBF29CE484222325ULL)
+uint64_t DigestOf(const void* data, std::size_t size)
 {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
-        hash = (hash ^ p[i]) * 0x100000001B3ULL;
-    return hash;
+    Digest digest;
+    digest.Bytes(data, size);
+    return digest.Value();
 }
 
 bool Intersect(const PixelRect& a, const PixelRect& b)
@@ -94,13 +86,12 @@ uint64_t FootprintPainter::WidthDigest() const { return DigestOf(&width_, sizeof
 
 uint64_t FootprintPainter::MatrixDigest() const
 {
-    uint64_t hash = DigestOf(nullptr, 0);
-    const std::size_t depth = matrices_.size();
-    hash = DigestOf(&depth, sizeof depth, hash);
+    Digest digest;
+    digest.Int(static_cast<int64_t>(matrices_.size()));
     const Affine& m = matrices_.back();
     for (const double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-        hash = DigestOf(&v, sizeof v, hash);
-    return hash;
+        digest.Double(v);
+    return digest.Value();
 }
 
 void FootprintPainter::UseColour()
@@ -111,7 +102,7 @@ void FootprintPainter::UseColour()
 
 void FootprintPainter::BeginLayer()
 {
-    hash_ = 0xCBF29CE484222325ULL;
+    calls_ = Digest{};
     covered_.reset();
     layer_ = OverlayFootprint{};
     layer_.entryColour = ColourDigest();
@@ -127,12 +118,13 @@ OverlayFootprint FootprintPainter::EndLayer()
     // The calls, and of the state they start from what they draw with: a
     // layer that sets its own colour first draws the same whatever the
     // layer before it left.
-    uint64_t digest = DigestOf(&layer_.entryMatrix, sizeof layer_.entryMatrix, hash_);
+    Digest digest = calls_;
+    digest.Bytes(&layer_.entryMatrix, sizeof layer_.entryMatrix);
     if (layer_.drawsInEntryColour)
-        digest = DigestOf(&layer_.entryColour, sizeof layer_.entryColour, digest);
+        digest.Bytes(&layer_.entryColour, sizeof layer_.entryColour);
     if (layer_.drawsInEntryWidth)
-        digest = DigestOf(&layer_.entryWidth, sizeof layer_.entryWidth, digest);
-    footprint.digest = digest;
+        digest.Bytes(&layer_.entryWidth, sizeof layer_.entryWidth);
+    footprint.digest = digest.Value();
     footprint.exitColour = ColourDigest();
     footprint.exitWidth = WidthDigest();
     footprint.exitMatrix = MatrixDigest();
@@ -169,19 +161,19 @@ void FootprintPainter::Cover(const WindowBox& box)
 
 void FootprintPainter::Clear()
 {
-    MixInt(1);
+    calls_.Int(1);
     Cover(kEverything);
 }
 
 void FootprintPainter::SetBackFacesAsOutlines()
 {
-    MixInt(2);
+    calls_.Int(2);
 }
 
 void FootprintPainter::SetColor(Rgb color)
 {
-    MixInt(3);
-    Mix(&color, sizeof color);
+    calls_.Int(3);
+    calls_.Bytes(&color, sizeof color);
     colourKnown_ = true;
     colour_ = color;
     colourSetInLayer_ = true;
@@ -189,22 +181,22 @@ void FootprintPainter::SetColor(Rgb color)
 
 void FootprintPainter::SetLineWidth(float width)
 {
-    MixInt(4);
-    Mix(&width, sizeof width);
+    calls_.Int(4);
+    calls_.Bytes(&width, sizeof width);
     width_ = width;
     widthSetInLayer_ = true;
 }
 
 void FootprintPainter::Begin(Primitive primitive)
 {
-    MixInt(5);
-    MixInt(static_cast<int64_t>(primitive));
+    calls_.Int(5);
+    calls_.Int(static_cast<int64_t>(primitive));
 }
 
 void FootprintPainter::Vertex(double x, double y)
 {
-    MixDouble(x);
-    MixDouble(y);
+    calls_.Double(x);
+    calls_.Double(y);
     UseColour();
     if (!widthSetInLayer_)
         layer_.drawsInEntryWidth = true;
@@ -216,27 +208,27 @@ void FootprintPainter::Vertex(double x, double y)
 
 void FootprintPainter::End()
 {
-    MixInt(6);
+    calls_.Int(6);
 }
 
 void FootprintPainter::PushMatrix()
 {
-    MixInt(7);
+    calls_.Int(7);
     matrices_.push_back(matrices_.back());
 }
 
 void FootprintPainter::PopMatrix()
 {
-    MixInt(8);
+    calls_.Int(8);
     if (matrices_.size() > 1)
         matrices_.pop_back();
 }
 
 void FootprintPainter::Translate(double x, double y, double z)
 {
-    MixInt(9);
+    calls_.Int(9);
     for (const double v : {x, y, z})
-        MixDouble(v);
+        calls_.Double(v);
     Affine& m = matrices_.back();
     m.tx += m.a * x + m.c * y;
     m.ty += m.b * x + m.d * y;
@@ -244,8 +236,8 @@ void FootprintPainter::Translate(double x, double y, double z)
 
 void FootprintPainter::RotateZ(double degrees)
 {
-    MixInt(10);
-    MixDouble(degrees);
+    calls_.Int(10);
+    calls_.Double(degrees);
     const double radians = degrees * (3.14159265358979323846 / 180.0);
     const double cs = std::cos(radians);
     const double sn = std::sin(radians);
@@ -259,10 +251,10 @@ void FootprintPainter::RotateZ(double degrees)
 
 MapPainter::FontHandle FootprintPainter::CreateFont(std::string_view face, int height)
 {
-    MixInt(11);
-    MixInt(height);
-    MixInt(static_cast<int64_t>(face.size()));
-    Mix(face.data(), face.size());
+    calls_.Int(11);
+    calls_.Int(height);
+    calls_.Int(static_cast<int64_t>(face.size()));
+    calls_.Bytes(face.data(), face.size());
     fontHeights_.push_back(height);
     return static_cast<FontHandle>(fontHeights_.size());
 }
@@ -271,12 +263,12 @@ void FootprintPainter::DestroyFont(FontHandle) {}
 
 void FootprintPainter::DrawLabel(FontHandle font, float x, float y, float z, std::string_view text)
 {
-    MixInt(12);
-    MixInt(font);
+    calls_.Int(12);
+    calls_.Int(font);
     for (const float v : {x, y, z})
-        Mix(&v, sizeof v);
-    MixInt(static_cast<int64_t>(text.size()));
-    Mix(text.data(), text.size());
+        calls_.Bytes(&v, sizeof v);
+    calls_.Int(static_cast<int64_t>(text.size()));
+    calls_.Bytes(text.data(), text.size());
     if (font <= 0 || static_cast<std::size_t>(font) > fontHeights_.size() || text.empty())
         return;
     UseColour();
@@ -288,7 +280,7 @@ void FootprintPainter::DrawLabel(FontHandle font, float x, float y, float z, std
 
 void FootprintPainter::Flush()
 {
-    MixInt(13);
+    calls_.Int(13);
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mapview/Digest.h"
 #include "mapview/MapPainter.h"
 #include "mapview/Viewport.h"
 
@@ -138,13 +139,10 @@ private:
         double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     };
 
-    void Mix(const void* data, std::size_t size);
     uint64_t ColourDigest() const;
     uint64_t WidthDigest() const;
     uint64_t MatrixDigest() const;
     void UseColour();
-    void MixDouble(double value) { Mix(&value, sizeof value); }
-    void MixInt(int64_t value) { Mix(&value, sizeof value); }
     // Widens the layer's rectangle to hold the box.
     void Cover(const WindowBox& box);
     void WindowOf(double x, double y, double& windowX, double& windowY) const;
@@ -160,7 +158,7 @@ private:
     std::vector<Affine> matrices_{Affine{}};
     std::vector<int> fontHeights_;  // by handle - 1, logical pixels
 
-    uint64_t hash_ = 0;
+    Digest calls_;  // of the layer's calls so far
     OverlayFootprint layer_;
     bool colourSetInLayer_ = false;
     bool widthSetInLayer_ = false;

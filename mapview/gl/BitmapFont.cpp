@@ -173,27 +173,37 @@ namespace {
 // binding and unpack alignment left as they were; 0 when GL could not make
 // it. Only the upload's own errors count: any an earlier call left pending
 // are dropped first.
-GLuint NewAlphaTexture(int width, int height, const unsigned char* texels)
+// Runs upload with texture bound and texel rows read byte by byte, then
+// leaves the binding and the unpack alignment as they were.
+template <typename Upload>
+void UploadToTexture(GLuint texture, Upload&& upload)
 {
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
     GLint previousTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
     GLint previousAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    upload();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+}
+
+GLuint NewAlphaTexture(int width, int height, const unsigned char* texels)
+{
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     if (texture == 0)
         return 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    UploadToTexture(texture, [&] {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels);
+    });
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &texture);
         return 0;
@@ -280,16 +290,10 @@ void CBitmapFont::AppendGlyphQuads(float rasterX, float rasterY, float z, std::s
         return;
     const float sScale = 1.0f / static_cast<float>(atlasWidth_);
     const float tScale = 1.0f / static_cast<float>(atlasHeight_);
-    GlyphCorners(rasterX, rasterY, text, corners_);
-    std::size_t k = 0;
-    for (const char c : text) {
-        const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
-        if (glyph.width <= 0)
-            continue;
-        AppendTexturedQuad(static_cast<float>(corners_[k]), static_cast<float>(corners_[k + 1]), z, glyph.width,
-                           glyph.height, glyph.atlasX, glyph.atlasY, sScale, tScale, out);
-        k += 2;
-    }
+    PlaceGlyphs(rasterX, rasterY, text, placed_);
+    for (const PlacedGlyph& g : placed_)
+        AppendTexturedQuad(static_cast<float>(g.x), static_cast<float>(g.y), z, g.glyph->width, g.glyph->height,
+                           g.glyph->atlasX, g.glyph->atlasY, sScale, tScale, out);
 }
 
 namespace {
@@ -299,22 +303,22 @@ constexpr int kLabelTextureSize = 1024;
 
 }  // namespace
 
-void CBitmapFont::GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const
+void CBitmapFont::PlaceGlyphs(float rasterX, float rasterY, std::string_view text,
+                              std::vector<PlacedGlyph>& placed) const
 {
     // glBitmap puts a bitmap's lower-left pixel at the floor of the raster
     // position less the glyph origin, with a ten-thousandth added so that a
     // position a rounding error below a whole pixel still counts as on it;
     // then moves the raster position on by the advance.
     constexpr float kEpsilon = 0.0001f;
-    corners.clear();
+    placed.clear();
     float rx = rasterX;
     const float ry = rasterY + kEpsilon;
     for (const char c : text) {
         const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
-        if (glyph.width > 0) {
-            corners.push_back(static_cast<int>(std::floor((rx + kEpsilon) - glyph.xorig)));
-            corners.push_back(static_cast<int>(std::floor(ry - glyph.yorig)));
-        }
+        if (glyph.width > 0)
+            placed.push_back({static_cast<int>(std::floor((rx + kEpsilon) - glyph.xorig)),
+                              static_cast<int>(std::floor(ry - glyph.yorig)), &glyph});
         rx += glyph.advance;
     }
 }
@@ -345,33 +349,28 @@ CBitmapFont::LabelQuad CBitmapFont::AppendLabelQuad(float rasterX, float rasterY
 {
     if (atlas_ == 0 || text.empty() || !MakeLabelTexture())
         return LabelQuad::NotKept;
-    GlyphCorners(rasterX, rasterY, text, corners_);
-    if (corners_.empty())
+    PlaceGlyphs(rasterX, rasterY, text, placed_);
+    if (placed_.empty())
         return LabelQuad::NotKept;
-    const int baseX = corners_[0];
-    const int baseY = corners_[1];
-    for (std::size_t i = 0; i < corners_.size(); i += 2) {
-        corners_[i] -= baseX;
-        corners_[i + 1] -= baseY;
+    const int baseX = placed_.front().x;
+    const int baseY = placed_.front().y;
+    for (PlacedGlyph& g : placed_) {
+        g.x -= baseX;
+        g.y -= baseY;
     }
     auto found = labelImages_.find(std::string(text));
     if (found == labelImages_.end()) {
         // The image: every glyph's bits where its quad would put them, one
         // texel of space around it so that no image samples another.
         LabelImage image;
-        image.glyphOffsets = corners_;
-        int right = 0, top = 0;
-        std::size_t k = 0;
-        for (const char c : text) {
-            const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
-            if (glyph.width <= 0)
-                continue;
-            const int x = corners_[2 * k], y = corners_[2 * k + 1];
-            image.left = k == 0 ? x : std::min(image.left, x);
-            image.bottom = k == 0 ? y : std::min(image.bottom, y);
-            right = k == 0 ? x + glyph.width : std::max(right, x + glyph.width);
-            top = k == 0 ? y + glyph.height : std::max(top, y + glyph.height);
-            ++k;
+        image.glyphs = placed_;
+        int right = placed_.front().x + placed_.front().glyph->width;
+        int top = placed_.front().y + placed_.front().glyph->height;
+        for (const PlacedGlyph& g : placed_) {
+            image.left = std::min(image.left, g.x);
+            image.bottom = std::min(image.bottom, g.y);
+            right = std::max(right, g.x + g.glyph->width);
+            top = std::max(top, g.y + g.glyph->height);
         }
         image.width = right - image.left;
         image.height = top - image.bottom;
@@ -390,27 +389,14 @@ CBitmapFont::LabelQuad CBitmapFont::AppendLabelQuad(float rasterX, float rasterY
         shelfHeight_ = std::max(shelfHeight_, image.height);
 
         std::vector<unsigned char> texels(static_cast<std::size_t>(image.width) * image.height, 0);
-        k = 0;
-        for (const char c : text) {
-            const Glyph& glyph = glyphs_[static_cast<unsigned char>(c)];
-            if (glyph.width <= 0)
-                continue;
-            SetGlyphTexels(glyph, texels.data(), image.width, corners_[2 * k] - image.left,
-                           corners_[2 * k + 1] - image.bottom);
-            ++k;
-        }
-        GLint previousTexture = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
-        GLint previousAlignment = 4;
-        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
-        glBindTexture(GL_TEXTURE_2D, labelTexture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, image.textureX, image.textureY, image.width, image.height, GL_ALPHA,
-                        GL_UNSIGNED_BYTE, texels.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+        for (const PlacedGlyph& g : placed_)
+            SetGlyphTexels(*g.glyph, texels.data(), image.width, g.x - image.left, g.y - image.bottom);
+        UploadToTexture(labelTexture_, [&] {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, image.textureX, image.textureY, image.width, image.height, GL_ALPHA,
+                            GL_UNSIGNED_BYTE, texels.data());
+        });
         found = labelImages_.emplace(std::string(text), std::move(image)).first;
-    } else if (found->second.glyphOffsets != corners_) {
+    } else if (found->second.glyphs != placed_) {
         // The raster position's fraction put a glyph a pixel off from where
         // it sat in the image.
         return LabelQuad::NotKept;

@@ -99,20 +99,27 @@ private:
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
 
+    // A glyph of a text with pixels, and where its lower-left corner lands.
+    struct PlacedGlyph {
+        int x = 0;
+        int y = 0;
+        const Glyph* glyph = nullptr;
+        friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
+    };
     // A kept label image: where its glyphs sit relative to the first
     // one's corner, and its place in the label texture.
     struct LabelImage {
-        std::vector<int> glyphOffsets;  // x, y of each glyph's corner less the first one's
-        int left = 0;                   // the image's corner less the first glyph's
+        std::vector<PlacedGlyph> glyphs;  // corners less the first one's
+        int left = 0;                     // the image's corner less the first glyph's
         int bottom = 0;
         int width = 0;
         int height = 0;
         int textureX = 0;
         int textureY = 0;
     };
-    // Where each glyph of text lands from the raster position, as
-    // AppendGlyphQuads places it.
-    void GlyphCorners(float rasterX, float rasterY, std::string_view text, std::vector<int>& corners) const;
+    // Where each glyph of text with pixels lands from the raster position,
+    // as glBitmap puts it.
+    void PlaceGlyphs(float rasterX, float rasterY, std::string_view text, std::vector<PlacedGlyph>& placed) const;
     bool MakeLabelTexture();
     // Sets the texels of the glyph's set bits (255) in an image of
     // rowLength texels a row, its lower-left corner at (x, y).
@@ -123,7 +130,7 @@ private:
     int shelfX_ = 1;       // the next free texel of the current shelf
     int shelfY_ = 1;
     int shelfHeight_ = 0;
-    std::vector<int> corners_;  // scratch
+    std::vector<PlacedGlyph> placed_;  // scratch
 };
 
 }  // namespace corvane

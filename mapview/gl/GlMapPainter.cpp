@@ -543,9 +543,10 @@ bool GlMapPainter::OutsideRedrawArea(const float* vertices, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) {
         const double x = vertices[3 * i];
         const double y = vertices[3 * i + 1];
+        const double z = vertices[3 * i + 2];
         double eye[4];
         for (std::size_t r = 0; r < 4; ++r)
-            eye[r] = modelView_[r] * x + modelView_[4 + r] * y + modelView_[12 + r];
+            eye[r] = modelView_[r] * x + modelView_[4 + r] * y + modelView_[8 + r] * z + modelView_[12 + r];
         const double clipX = projection_[0] * eye[0] + projection_[4] * eye[1] + projection_[8] * eye[2] + projection_[12] * eye[3];
         const double clipY = projection_[1] * eye[0] + projection_[5] * eye[1] + projection_[9] * eye[2] + projection_[13] * eye[3];
         const double wx = (clipX + 1.0) * 0.5 * viewport_[2] + viewport_[0];

@@ -166,6 +166,9 @@ private:
     bool RasterPosition(float x, float y, float z, float& windowX, float& windowY);
     // Reads GL's matrices and viewport unless what was read still holds.
     void ReadMatrices();
+    // Whether a primitive of these vertices (x, y, z each) cannot reach the
+    // redraw area.
+    bool OutsideRedrawArea(const float* vertices, std::size_t count);
     CBitmapFont* FontFor(FontHandle font);
 
     bool immediate_ = false;
@@ -221,9 +224,6 @@ private:
     std::vector<std::unique_ptr<CBitmapFont>> fonts_;
     std::map<std::pair<std::string, int>, FontHandle> fontHandles_;
 
-    // Whether a primitive of these vertices (x, y, z each) cannot reach the
-    // redraw area.
-    bool OutsideRedrawArea(const float* vertices, std::size_t count);
     int labelsThisFrame_ = 0;
     int wholeLabelsThisFrame_ = 0;
     int labelTextureRefills_ = 0;

@@ -161,7 +161,6 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
         layer.lines.reserve(order.size() * 4);
         layer.stripFirsts.clear();
         layer.stripCounts.clear();
-        layer.segments = 0;
         layer.tiles.clear();
         for (std::size_t k = 0; k < order.size(); ++k) {
             const uint32_t s = order[k];
@@ -191,7 +190,6 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
                 layer.lines.insert(layer.lines.end(), {a[0], a[1], b[0], b[1]});
                 ++tile.stripCount;
             }
-            ++layer.segments;
         }
         layer.uploaded = false;
     }
@@ -201,7 +199,9 @@ void GlStaticGeometry::Build(const NavigationDatabase& database)
 
 std::size_t GlStaticGeometry::SegmentsKept(StaticLayer layer) const
 {
-    return layers_[Index(layer)].segments;
+    // A strip of n points is n - 1 segments.
+    const Layer& kept = layers_[Index(layer)];
+    return kept.lines.size() / 2 - kept.stripCounts.size();
 }
 
 void GlStaticGeometry::SetVisibleArea(const std::optional<MapRect>& area)

@@ -73,7 +73,6 @@ private:
         std::vector<float> lines;     // the strips' points, x, y, tile by tile
         std::vector<int> stripFirsts;  // first point and point count of each strip
         std::vector<int> stripCounts;
-        std::size_t segments = 0;
         std::vector<Tile> tiles;
         unsigned buffer = 0;          // lines
         bool uploaded = false;

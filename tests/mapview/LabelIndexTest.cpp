@@ -15,6 +15,14 @@
 namespace corvane {
 namespace {
 
+// The entries the index visits for an area, in `out`; false when nothing
+// was built.
+bool Near(const LabelIndex& index, LabelTable table, const MapRect& area, std::vector<uint32_t>& out)
+{
+    out.clear();
+    return index.ForEachNear(table, area, [&out](uint32_t entry) { out.push_back(entry); });
+}
+
 TEST(LabelIndex, NamesEveryEntryAnchoredInTheAreaOnce)
 {
     auto database = std::make_unique<NavigationDatabase>();
@@ -43,7 +51,7 @@ TEST(LabelIndex, NamesEveryEntryAnchoredInTheAreaOnce)
 
     LabelIndex index;
     std::vector<uint32_t> near;
-    EXPECT_FALSE(index.Near(LabelTable::FixNames, MapRect{0, 0, 1, 1}, near)) << "nothing built yet";
+    EXPECT_FALSE(Near(index, LabelTable::FixNames, MapRect{0, 0, 1, 1}, near)) << "nothing built yet";
     index.Build(*database);
 
     struct Table {
@@ -77,7 +85,7 @@ TEST(LabelIndex, NamesEveryEntryAnchoredInTheAreaOnce)
     }
     for (const Table& t : tables) {
         for (const MapRect& area : areas) {
-            ASSERT_TRUE(index.Near(t.table, area, near));
+            ASSERT_TRUE(Near(index, t.table, area, near));
             const std::set<uint32_t> found(near.begin(), near.end());
             EXPECT_EQ(found.size(), near.size()) << "each entry once";
             for (std::size_t i = 0; i < t.count; ++i) {
@@ -92,7 +100,7 @@ TEST(LabelIndex, NamesEveryEntryAnchoredInTheAreaOnce)
         }
     }
     // A small area names few entries: the point of the index.
-    ASSERT_TRUE(index.Near(LabelTable::FixNames, areas[0], near));
+    ASSERT_TRUE(Near(index, LabelTable::FixNames, areas[0], near));
     EXPECT_GE(near.size(), 200u);
     EXPECT_LT(near.size(), 400u);
 }
